@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace apx {
+
+// The texts of a grid's cells, addressed (column, row), both from 0.
+// The store knows nothing of the grid's dimensions: a cell out of sight keeps
+// its text. An empty text and a cell never written are the same thing, and
+// cells past the last non-empty one of a row take no room at all.
+class CellStore {
+public:
+    // Constant time; the empty text for a cell without an entry.
+    const std::string& Read(int32_t col, int32_t row) const;
+    // Writing the empty text removes the entry.
+    void Write(int32_t col, int32_t row, std::string_view text);
+    // Removes every entry of the row, whatever its column.
+    void ClearRow(int32_t row);
+    // The number of columns a row holds entries in, counted to its last entry.
+    int32_t RowSpan(int32_t row) const;
+    bool HasEntry(int32_t col, int32_t row) const { return !Read(col, row).empty(); }
+
+private:
+    void TrimRow(int32_t row);
+
+    std::vector<std::vector<std::string>> rows_;
+};
+
+}  // namespace apx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/attribute_list.h"
+#include "model/text_grid.h"
+
+namespace apx {
+
+// The window's count limits: the positions the two count spinners can take.
+inline constexpr int32_t kMinAttributes = 1;
+inline constexpr int32_t kMaxAttributes = 100;
+inline constexpr int32_t kMinObjects = 2;
+inline constexpr int32_t kMaxObjects = 8000;
+
+// "a" and the attribute's number; "u" and the object's number.
+std::string AttributeLabel(int64_t attribute);
+std::string ObjectLabel(int64_t object);
+inline constexpr char kDecisionLabel[] = "d";
+
+// Attributes sit in columns 1..m and the decision is always the last column.
+inline int32_t DecisionColumn(int32_t attributes) { return attributes + 1; }
+
+// Lays the decision table out for m attributes and n objects: m + 2 columns,
+// n + 1 rows, the labels "a1".."am", "d" and "u1".."un", and an attribute list
+// of m unticked items. No data cell is written, so values typed earlier (also
+// those now out of sight) survive.
+void UpdateGrid(TextGrid& table, AttributeList& attributes, int32_t m, int32_t n);
+
+}  // namespace apx

@@ -1,0 +1,60 @@
+#include "model/grid_line.h"
+
+#include "model/text_grid.h"
+
+namespace apx {
+
+namespace {
+// An empty item still takes its position, as a single blank.
+std::string_view StoredForm(std::string_view text) { return text.empty() ? std::string_view(" ") : text; }
+}  // namespace
+
+int32_t GridLine::Count() const { return kind_ == LineKind::Row ? grid_.ColCount() : grid_.RowCount(); }
+
+const std::string& GridLine::Item(int32_t k) const {
+    return kind_ == LineKind::Row ? grid_.Cell(k, index_) : grid_.Cell(index_, k);
+}
+
+void GridLine::Clear() {
+    ClearQuietly();
+    grid_.ReportCellsChanged();
+}
+
+int32_t GridLine::Add(std::string_view text) {
+    const int32_t count = Count();
+    for (int32_t k = 0; k < count; ++k) {
+        if (Item(k).empty()) {
+            WriteItemQuietly(k, StoredForm(text));
+            grid_.ReportCellsChanged();
+            return k;
+        }
+    }
+    return -1;
+}
+
+// After the clear every position within the count is empty, so the k-th text
+// lands in position k: no need to search for the first empty one each time.
+void GridLine::Replace(const std::vector<std::string>& texts) {
+    ClearQuietly();
+    const auto count = static_cast<size_t>(Count());
+    for (size_t k = 0; k < texts.size() && k < count; ++k)
+        WriteItemQuietly(static_cast<int32_t>(k), StoredForm(texts[k]));
+    grid_.ReportCellsChanged();
+}
+
+void GridLine::ClearQuietly() {
+    if (kind_ == LineKind::Row) {
+        grid_.ClearRowQuietly(index_);
+        return;
+    }
+    for (int32_t k = Count() - 1; k >= 0; --k) grid_.WriteQuietly(index_, k, {});
+}
+
+void GridLine::WriteItemQuietly(int32_t k, std::string_view text) {
+    if (kind_ == LineKind::Row)
+        grid_.WriteQuietly(k, index_, text);
+    else
+        grid_.WriteQuietly(index_, k, text);
+}
+
+}  // namespace apx

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/cell_store.h"
+#include "model/grid_line.h"
+
+namespace apx {
+
+enum class Dimension { Columns, Rows };
+
+// Told of every change of a grid, so that whatever draws it can follow.
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    // Around a change of ColCount or RowCount (and of the header count that may
+    // shrink with it). Neither is called when the value does not change.
+    virtual void ResizeStarting(Dimension which, int32_t from, int32_t to) = 0;
+    virtual void ResizeFinished(Dimension which, int32_t from, int32_t to) = 0;
+    virtual void CellChanged(int32_t col, int32_t row) = 0;
+    // Many cells changed at once (a row or column view was rewritten).
+    virtual void CellsChanged() = 0;
+};
+
+// A grid of text cells over a cell store that does not depend on the grid's
+// dimensions. The first FixedCols columns and FixedRows rows are headers.
+class TextGrid {
+public:
+    TextGrid() = default;
+    TextGrid(int32_t cols, int32_t rows, int32_t fixedCols, int32_t fixedRows);
+
+    int32_t ColCount() const { return colCount_; }
+    int32_t RowCount() const { return rowCount_; }
+    int32_t FixedCols() const { return fixedCols_; }
+    int32_t FixedRows() const { return fixedRows_; }
+    void SetColCount(int32_t value);
+    void SetRowCount(int32_t value);
+
+    const std::string& Cell(int32_t col, int32_t row) const { return cells_.Read(col, row); }
+    void SetCell(int32_t col, int32_t row, std::string_view text);
+    const CellStore& Store() const { return cells_; }
+
+    GridLine RowView(int32_t row) { return GridLine(*this, LineKind::Row, row); }
+    GridLine ColumnView(int32_t col) { return GridLine(*this, LineKind::Column, col); }
+
+    // One observer at a time (the widget showing the grid); null for none.
+    void SetObserver(GridObserver* observer) { observer_ = observer; }
+
+private:
+    friend class GridLine;
+    void Resize(Dimension which, int32_t value);
+    // Writes without telling the observer; the caller reports the batch.
+    void WriteQuietly(int32_t col, int32_t row, std::string_view text) { cells_.Write(col, row, text); }
+    void ClearRowQuietly(int32_t row) { cells_.ClearRow(row); }
+    void ReportCellsChanged();
+
+    int32_t colCount_ = 5;
+    int32_t rowCount_ = 5;
+    int32_t fixedCols_ = 1;
+    int32_t fixedRows_ = 1;
+    CellStore cells_;
+    GridObserver* observer_ = nullptr;
+};
+
+}  // namespace apx

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "model/delimited_text.h"
+#include "model/text_grid.h"
+
+namespace apx {
+namespace {
+
+using Items = std::vector<std::string>;
+
+struct SplitCase {
+    std::string text;
+    char delimiter;
+    Items items;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << "[" << c.text << "] with '" << c.delimiter << "'";
+}
+
+class SplitItemsTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitItemsTest, GivesTheItemsInOrder) {
+    EXPECT_EQ(SplitItems(GetParam().text, GetParam().delimiter), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SplitItemsTest,
+    ::testing::Values(SplitCase{"N 1 0 1 ", ' ', {"N", "1", "0", "1"}}, SplitCase{"N   1  0", ' ', {"N", "1", "0"}},
+                      SplitCase{"N a,b 1", ' ', {"N", "a,b", "1"}}, SplitCase{"1 0 1 ", ',', {"1", "0", "1"}},
+                      SplitCase{"a,b 1", ',', {"a", "b", "1"}}, SplitCase{"1,,0", ',', {"1", "", "0"}},
+                      SplitCase{"1, ,0", ',', {"1", "", "0"}}, SplitCase{"1 , 0", ',', {"1", "0"}},
+                      SplitCase{",1", ',', {"", "1"}}, SplitCase{"1,", ',', {"1", ""}}, SplitCase{"1, ", ',', {"1"}},
+                      SplitCase{"   ", ',', {}}, SplitCase{"   ", ' ', {}}, SplitCase{"", ',', {}},
+                      // whitespace is every byte 0x01..0x20; bytes above 0x7F are text
+                      SplitCase{"\ta\x01\x1F" "b\r\n", ' ', {"a", "b"}},
+                      SplitCase{"\xB3\xF3\xBF\xA0x", ' ', {"\xB3\xF3\xBF\xA0x"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, SplitItemsTest,
+    ::testing::Values(SplitCase{"\"a b\" c", ',', {"a b", "c"}}, SplitCase{"\"a b\" c", ' ', {"a b", "c"}},
+                      SplitCase{"\"a\"b", ',', {"a", "b"}}, SplitCase{"\"a\"b", ' ', {"a", "b"}},
+                      SplitCase{"\"x\"\"y\"", ',', {"x\"y"}}, SplitCase{"\"x\"\"y\"", ' ', {"x\"y"}},
+                      SplitCase{"\"\"", ',', {""}}, SplitCase{"\"\"", ' ', {""}},
+                      SplitCase{"ab\"c", ',', {"ab\"c"}}, SplitCase{"ab\"c", ' ', {"ab\"c"}},
+                      SplitCase{"\"open, to the end", ',', {"open, to the end"}},
+                      SplitCase{"\"1,2\",3", ',', {"1,2", "3"}}));
+
+TEST(AssignDelimited, CommaTextsIntoRowsAndColumns) {
+    TextGrid results(5, 2, 1, 0);
+    AssignDelimited(results.ColumnView(0), "0,1");
+    EXPECT_EQ(results.Cell(0, 0), "0");
+    EXPECT_EQ(results.Cell(0, 1), "1");
+
+    TextGrid positive(1, 1, 1, 0);
+    AssignDelimited(positive.RowView(0), "Poz,");
+    EXPECT_EQ(positive.Cell(0, 0), "Poz");
+    EXPECT_EQ(positive.Cell(1, 0), "");  // the trailing empty item found no column
+
+    TextGrid table;
+    AssignDelimited(table.RowView(1), "a,,c");
+    EXPECT_EQ(table.Cell(1, 1), " ");  // an empty item in the middle is a blank
+
+    AssignDelimited(table.RowView(2), "N a  b", ' ');
+    EXPECT_EQ(table.Cell(0, 2), "N");
+    EXPECT_EQ(table.Cell(2, 2), "b");
+}
+
+}  // namespace
+}  // namespace apx

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "model/text_grid.h"
+
+namespace apx {
+namespace {
+
+std::vector<std::string> RowTexts(const TextGrid& grid, int32_t row, int32_t upTo) {
+    std::vector<std::string> texts;
+    for (int32_t c = 0; c < upTo; ++c) texts.push_back(grid.Cell(c, row));
+    return texts;
+}
+
+TEST(TextGrid, NewGridAndEmptyCells) {
+    TextGrid grid;
+    EXPECT_EQ(grid.ColCount(), 5);
+    EXPECT_EQ(grid.RowCount(), 5);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.Cell(3, 3), "");
+    EXPECT_EQ(grid.Cell(1000000, 1000000), "");  // far outside: reads empty, costs nothing
+
+    grid.SetCell(2, 1, "x");
+    EXPECT_TRUE(grid.Store().HasEntry(2, 1));
+    grid.SetCell(2, 1, "");
+    EXPECT_EQ(grid.Cell(2, 1), "");
+    EXPECT_FALSE(grid.Store().HasEntry(2, 1));
+    EXPECT_EQ(grid.Store().RowSpan(1), 0);
+}
+
+TEST(TextGrid, CellsOfAnyLengthAndBytes) {
+    TextGrid grid;
+    const std::string longText(100000, '\xB9');
+    grid.SetCell(1, 1, longText);
+    grid.SetCell(7, 9, std::string("a\0b", 3));
+    EXPECT_EQ(grid.Cell(1, 1), longText);
+    EXPECT_EQ(grid.Cell(7, 9), std::string("a\0b", 3));
+}
+
+TEST(TextGrid, ResizingKeepsCellsOutOfSightAndShrinksHeaders) {
+    TextGrid grid;
+    grid.SetCell(4, 4, "kept");
+    grid.SetColCount(2);
+    grid.SetRowCount(-7);  // below 1 is taken as 1
+    EXPECT_EQ(grid.ColCount(), 2);
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 0);  // not above the header count: headers shrink to v - 1
+    grid.SetColCount(1);
+    EXPECT_EQ(grid.FixedCols(), 0);
+    grid.SetColCount(5);
+    grid.SetRowCount(5);
+    EXPECT_EQ(grid.Cell(4, 4), "kept");
+    EXPECT_EQ(grid.FixedCols(), 0);  // headers do not come back by themselves
+}
+
+struct RecordingObserver : GridObserver {
+    std::vector<std::string> events;
+    void ResizeStarting(Dimension d, int32_t from, int32_t to) override {
+        events.push_back(std::string(d == Dimension::Columns ? "cols " : "rows ") + std::to_string(from) + ">" +
+                         std::to_string(to));
+    }
+    void ResizeFinished(Dimension, int32_t, int32_t) override { events.push_back("resized"); }
+    void CellChanged(int32_t c, int32_t r) override { events.push_back("cell " + std::to_string(c) + "," + std::to_string(r)); }
+    void CellsChanged() override { events.push_back("cells"); }
+};
+
+TEST(TextGrid, ObserverSeesEachChangeOnceAndViewsRedrawOnce) {
+    TextGrid grid;
+    RecordingObserver observer;
+    grid.SetObserver(&observer);
+    grid.SetColCount(5);  // unchanged: nothing
+    grid.SetColCount(3);
+    grid.SetCell(1, 1, "a");
+    grid.SetCell(1, 1, "a");  // same text: nothing to redraw
+    grid.RowView(2).Replace({"p", "q", "r"});
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"cols 5>3", "resized", "cell 1,1", "cells"}));
+}
+
+TEST(GridLine, ReplaceFillsInOrderBlanksEmptyItemsAndDropsOverflow) {
+    TextGrid grid;  // 5 columns
+    grid.RowView(1).Replace({"p", "1", "", "0"});
+    EXPECT_EQ(RowTexts(grid, 1, 5), (std::vector<std::string>{"p", "1", " ", "0", ""}));
+    grid.RowView(1).Replace({"1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(RowTexts(grid, 1, 6), (std::vector<std::string>{"1", "2", "3", "4", "5", ""}));
+}
+
+TEST(GridLine, RowClearReachesBeyondColCountColumnClearStaysWithinRowCount) {
+    TextGrid grid;
+    grid.SetCell(9, 2, "beyond");
+    grid.SetCell(1, 2, "in");
+    grid.RowView(2).Clear();
+    EXPECT_EQ(grid.Cell(9, 2), "");
+    EXPECT_EQ(grid.Cell(1, 2), "");
+
+    grid.SetCell(3, 1, "in");
+    grid.SetCell(3, 8, "below");
+    grid.ColumnView(3).Clear();
+    EXPECT_EQ(grid.Cell(3, 1), "");
+    EXPECT_EQ(grid.Cell(3, 8), "below");
+}
+
+TEST(GridLine, AddTakesFirstEmptyPositionOrDropsTheText) {
+    TextGrid grid(3, 2, 1, 0);
+    auto column = grid.ColumnView(0);
+    EXPECT_EQ(column.Count(), 2);
+    EXPECT_EQ(column.Add("0"), 0);
+    EXPECT_EQ(column.Add(""), 1);
+    EXPECT_EQ(grid.Cell(0, 1), " ");
+    EXPECT_EQ(column.Add("dropped"), -1);
+    EXPECT_EQ(grid.Cell(0, 2), "");
+
+    grid.SetCell(0, 0, "");
+    EXPECT_EQ(column.Add("gap"), 0);  // the first empty position, not the end
+}
+
+TEST(GridLine, ReplaceWithFewerItemsEmptiesTheRestOfTheRow) {
+    TextGrid grid;
+    grid.RowView(3).Replace({"1", "2", "3", "4", "5"});
+    grid.SetCell(12, 3, "far");
+    grid.RowView(3).Replace({"x"});
+    EXPECT_EQ(RowTexts(grid, 3, 13), (std::vector<std::string>{"x", "", "", "", "", "", "", "", "", "", "", "", ""}));
+}
+
+}  // namespace
+}  // namespace apx
