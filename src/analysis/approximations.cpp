@@ -1,0 +1,99 @@
+#include "analysis/approximations.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/decision_table.h"
+
+namespace apx {
+
+namespace {
+
+// Collects the entries of both rows the way the object-by-object fill would
+// place them, growing the column count as it goes, and writes each row in one
+// batch at the end.
+class ApproximationRows {
+public:
+    explicit ApproximationRows(TextGrid& grid) : grid_(grid) {
+        for (int32_t row = 0; row < 2; ++row) rows_[static_cast<size_t>(row)].push_back(grid_.Cell(0, row));
+    }
+
+    void AddEntry(int decisionClass, int32_t object) {
+        rows_[static_cast<size_t>(decisionClass)].push_back(ObjectLabel(int64_t{object} + 1));
+    }
+
+    // The column count grows by 10 when either row's entries reach its last column.
+    void ObjectDone() {
+        const int32_t lastColumn = grid_.ColCount() - 1;
+        if (EntryCount(0) == lastColumn || EntryCount(1) == lastColumn) grid_.SetColCount(grid_.ColCount() + 10);
+    }
+
+    // The final column count first: a table that started with one column never
+    // grew (the entry counts passed 0 before the first check), and a row view
+    // only takes as many texts as there are columns.
+    void Write() {
+        grid_.SetColCount(std::max(EntryCount(0), EntryCount(1)) + 1);
+        for (int32_t row = 0; row < 2; ++row) grid_.RowView(row).Replace(rows_[static_cast<size_t>(row)]);
+    }
+
+private:
+    int32_t EntryCount(int row) const { return static_cast<int32_t>(rows_[static_cast<size_t>(row)].size()) - 1; }
+
+    TextGrid& grid_;
+    std::array<std::vector<std::string>, 2> rows_;  // label first, then the entries
+};
+
+// Whether each indiscernibility class holds objects of both decision classes.
+std::vector<bool> MixedClasses(const ClassifiedObjects& objects) {
+    const auto& classOf = objects.classes.classOf;
+    std::vector<bool> seen0(static_cast<size_t>(objects.classes.count));
+    std::vector<bool> seen1(seen0.size());
+    for (size_t i = 0; i < classOf.size(); ++i) {
+        if (classOf[i] == IndiscernibilityClasses::kNone) continue;
+        (objects.decisions[i] == 1 ? seen1 : seen0)[static_cast<size_t>(classOf[i])] = true;
+    }
+    std::vector<bool> mixed(seen0.size());
+    for (size_t c = 0; c < mixed.size(); ++c) mixed[c] = seen0[c] && seen1[c];
+    return mixed;
+}
+
+bool InMixedClass(const ClassifiedObjects& objects, const std::vector<bool>& mixed, size_t object) {
+    const int32_t id = objects.classes.classOf[object];
+    return id != IndiscernibilityClasses::kNone && mixed[static_cast<size_t>(id)];
+}
+
+// Goes through the objects in order; `addEntries` puts each object's entries.
+template <typename AddEntries>
+void FillRows(TextGrid& grid, const ClassifiedObjects& objects, PhaseProgress& progress, AddEntries addEntries) {
+    const std::vector<bool> mixed = MixedClasses(objects);
+    ApproximationRows rows(grid);
+    const auto count = static_cast<int32_t>(objects.decisions.size());
+    for (int32_t i = 0; i < count; ++i) {
+        addEntries(rows, i, InMixedClass(objects, mixed, static_cast<size_t>(i)));
+        rows.ObjectDone();
+        progress.ObjectDone(i);
+    }
+    rows.Write();
+}
+
+}  // namespace
+
+void FillLowerApproximation(TextGrid& lower, const ClassifiedObjects& objects, PhaseProgress& progress) {
+    FillRows(lower, objects, progress, [&objects](ApproximationRows& rows, int32_t i, bool mixed) {
+        if (!mixed) rows.AddEntry(objects.decisions[static_cast<size_t>(i)], i);
+    });
+}
+
+void FillUpperApproximation(TextGrid& upper, const ClassifiedObjects& objects, PhaseProgress& progress) {
+    FillRows(upper, objects, progress, [&objects](ApproximationRows& rows, int32_t i, bool mixed) {
+        const auto at = static_cast<size_t>(i);
+        // An object indiscernible from nothing is not even in its own class's row.
+        if (objects.classes.classOf[at] == IndiscernibilityClasses::kNone) return;
+        const int own = objects.decisions[at];
+        rows.AddEntry(own, i);
+        if (mixed) rows.AddEntry(1 - own, i);
+    });
+}
+
+}  // namespace apx

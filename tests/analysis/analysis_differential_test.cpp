@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "analysis_fixture.h"
+#include "literal_analysis.h"
+
+namespace apx {
+namespace {
+
+using testing::AnalysisTables;
+
+// Records every change of the column count, so the growth during the phases
+// can be compared too.
+class ResizeLog : public GridObserver {
+public:
+    void ResizeStarting(Dimension, int32_t, int32_t) override {}
+    void ResizeFinished(Dimension which, int32_t from, int32_t to) override {
+        if (which == Dimension::Columns) sizes.push_back({from, to});
+    }
+    void CellChanged(int32_t, int32_t) override {}
+    void CellsChanged() override {}
+
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+};
+
+struct Observed {
+    AnalysisTables tables;
+    ResizeLog lowerLog, upperLog;
+
+    explicit Observed(const AnalysisTables& start) : tables(start) {
+        tables.lower.SetObserver(&lowerLog);
+        tables.upper.SetObserver(&upperLog);
+    }
+};
+
+// Few distinct texts, so classes are large and mix both decisions; decisions
+// in and out of the accepted integer forms; result tables holding leftovers
+// of an earlier run, also beyond their column count.
+AnalysisTables RandomTables(std::mt19937& random, int32_t& n) {
+    static const std::vector<std::string> kValues{"a", "b", "", "A"};
+    static const std::vector<std::string> kDecisions{"0", "1", "7", "-3", "$B", "x10", "", "1 ", "tak", "-2147483648"};
+    auto pick = [&random](int32_t count) { return std::uniform_int_distribution<int32_t>(0, count - 1)(random); };
+    AnalysisTables tables;
+    const int32_t m = 1 + pick(4);
+    const int32_t rows = 1 + pick(24);
+    std::vector<std::vector<std::string>> table(static_cast<size_t>(rows));
+    const int32_t distinct = 1 + pick(static_cast<int32_t>(kValues.size()));
+    for (auto& row : table) {
+        for (int32_t c = 0; c < m; ++c) row.push_back(kValues[static_cast<size_t>(pick(distinct))]);
+        row.push_back(kDecisions[static_cast<size_t>(pick(static_cast<int32_t>(kDecisions.size())))]);
+    }
+    tables.Load(table);
+    for (int32_t k = 0; k < m; ++k) tables.attributes.SetTicked(k, pick(3) > 0);
+    for (TextGrid* grid : {&tables.lower, &tables.upper, &tables.positive}) {
+        grid->SetColCount(1 + pick(12));
+        for (int32_t j = 0; j < 5; ++j) grid->SetCell(pick(40), pick(grid->RowCount()), ObjectLabel(pick(99)));
+    }
+    n = std::max(0, rows - pick(3));  // at times fewer objects than the table holds
+    return tables;
+}
+
+void ExpectSameGrid(const TextGrid& fast, const TextGrid& literal, const std::string& name) {
+    EXPECT_EQ(fast.ColCount(), literal.ColCount()) << name;
+    for (int32_t row = 0; row < fast.RowCount(); ++row) {
+        EXPECT_EQ(fast.Store().RowSpan(row), literal.Store().RowSpan(row)) << name << " row " << row;
+        for (int32_t col = 0; col < 50; ++col)
+            EXPECT_EQ(fast.Cell(col, row), literal.Cell(col, row)) << name << " cell " << col << "," << row;
+    }
+}
+
+TEST(AnalysisDifferential, SameResultsAsThePairwiseMethod) {
+    std::mt19937 random(20240611);
+    for (int trial = 0; trial < 2000; ++trial) {
+        int32_t n = 0;
+        const AnalysisTables start = RandomTables(random, n);
+        const int32_t m = start.attributes.Count();
+        Observed fast(start);
+        Observed literal(start);
+        NoProgress progress;
+        RunAnalysis(fast.tables.table, fast.tables.attributes, fast.tables.Results(), n, m, progress);
+        testing::RunLiteralAnalysis(literal.tables.table, literal.tables.attributes, literal.tables.Results(), n, m);
+
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ExpectSameGrid(fast.tables.lower, literal.tables.lower, "lower");
+        ExpectSameGrid(fast.tables.upper, literal.tables.upper, "upper");
+        ExpectSameGrid(fast.tables.positive, literal.tables.positive, "positive");
+        EXPECT_EQ(fast.lowerLog.sizes, literal.lowerLog.sizes);
+        EXPECT_EQ(fast.upperLog.sizes, literal.upperLog.sizes);
+        for (int32_t object = 0; object <= n + 2; ++object)
+            EXPECT_EQ(fast.tables.table.Cell(m + 1, object), literal.tables.table.Cell(m + 1, object));
+        if (HasFailure()) break;
+    }
+}
+
+}  // namespace
+}  // namespace apx

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "analysis/positive_region.h"
+#include "analysis_fixture.h"
+
+namespace apx {
+namespace {
+
+using testing::AnalysisTables;
+using testing::RowEntries;
+using Texts = std::vector<std::string>;
+
+class RecordingProgress : public AnalysisProgress {
+public:
+    void SetMaximum(int64_t value) override { maximum = value; }
+    void SetPosition(int64_t value) override { positions.push_back(value); }
+
+    int64_t maximum = -1;
+    std::vector<int64_t> positions;
+};
+
+class AnalysisRunTest : public ::testing::Test {
+protected:
+    void Run(int32_t n) {
+        RunAnalysis(tables.table, tables.attributes, tables.Results(), n, tables.attributes.Count(), progress);
+    }
+    void LoadAndTickAll(const std::vector<Texts>& rows) {
+        tables.Load(rows);
+        tables.attributes.TickAll();
+    }
+
+    AnalysisTables tables;
+    RecordingProgress progress;
+};
+
+TEST_F(AnalysisRunTest, FourObjectsOneAttribute) {
+    LoadAndTickAll({{"p", "1"}, {"p", "0"}, {"q", "1"}, {"r", "1"}});
+    Run(4);
+    EXPECT_EQ(RowEntries(tables.lower, 0), Texts({"", ""}));
+    EXPECT_EQ(RowEntries(tables.lower, 1), Texts({"u3", "u4"}));
+    EXPECT_EQ(tables.lower.ColCount(), 3);
+    EXPECT_EQ(RowEntries(tables.upper, 0), Texts({"u1", "u2", "", ""}));
+    EXPECT_EQ(RowEntries(tables.upper, 1), Texts({"u1", "u2", "u3", "u4"}));
+    EXPECT_EQ(tables.upper.ColCount(), 5);
+    EXPECT_EQ(RowEntries(tables.positive, 0, 3), Texts({"u3", "u4"}));
+    EXPECT_EQ(tables.positive.Cell(0, 0), "Poz");
+    EXPECT_EQ(tables.positive.ColCount(), 3);
+    EXPECT_EQ(tables.lower.Cell(0, 0), "0");
+    EXPECT_EQ(tables.lower.Cell(0, 1), "1");
+}
+
+TEST_F(AnalysisRunTest, AllIndiscernibleOneDecision) {
+    LoadAndTickAll({{"p", "0"}, {"p", "10"}, {"p", "tak"}});
+    Run(3);
+    for (const TextGrid* grid : {&tables.lower, &tables.upper}) {
+        EXPECT_EQ(RowEntries(*grid, 0), Texts({"u1", "u2", "u3"}));
+        EXPECT_EQ(RowEntries(*grid, 1), Texts({"", "", ""}));
+        EXPECT_EQ(grid->ColCount(), 4);
+    }
+    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u1", "u2", "u3"}));
+}
+
+TEST_F(AnalysisRunTest, AllIndiscernibleBothDecisions) {
+    LoadAndTickAll({{"p", "0"}, {"p", "-3"}, {"p", "0"}});
+    Run(3);
+    EXPECT_EQ(tables.lower.ColCount(), 1);
+    EXPECT_EQ(tables.lower.Store().RowSpan(0), 1);
+    EXPECT_EQ(tables.lower.Store().RowSpan(1), 1);
+    EXPECT_EQ(RowEntries(tables.upper, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowEntries(tables.upper, 1), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(tables.positive.ColCount(), 1);
+    EXPECT_EQ(tables.positive.Cell(0, 0), "Poz");
+    EXPECT_EQ(tables.positive.Store().RowSpan(0), 1);
+    EXPECT_EQ(tables.table.Cell(2, 2), "1");  // "-3" is odd
+}
+
+TEST_F(AnalysisRunTest, PositiveRegionSortsLabelsAsTextIgnoringCase) {
+    tables.lower.SetColCount(4);
+    for (const auto& [col, row, text] : {std::tuple{1, 0, "u2"}, {2, 0, "u5"}, {1, 1, "u10"}})
+        tables.lower.SetCell(col, row, text);
+    tables.positive.SetCell(9, 0, "stale");
+    FillPositiveRegion(tables.lower, tables.positive);
+    EXPECT_EQ(tables.positive.ColCount(), 4);
+    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u10", "u2", "u5"}));
+    EXPECT_EQ(tables.positive.Store().RowSpan(0), 4);
+
+    tables.lower.SetCell(3, 1, "U2");  // equal to "u2" but for case: collected once
+    FillPositiveRegion(tables.lower, tables.positive);
+    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u10", "u2", "u5"}));
+}
+
+TEST_F(AnalysisRunTest, SecondRunGivesTheSameTablesAndKeepsDecisions) {
+    LoadAndTickAll({{"p", "a", "7"}, {"p", "b", "x"}, {"q", "a", "$B"}, {"p", "a", "2"}, {"q", "a", "1"}});
+    Run(5);
+    const AnalysisTables first = tables;
+    Run(5);
+    for (int32_t row = 0; row < 2; ++row) {
+        EXPECT_EQ(RowEntries(tables.lower, row, 20), RowEntries(first.lower, row, 20));
+        EXPECT_EQ(RowEntries(tables.upper, row, 20), RowEntries(first.upper, row, 20));
+    }
+    EXPECT_EQ(RowEntries(tables.positive, 0, 20), RowEntries(first.positive, 0, 20));
+    EXPECT_EQ(tables.lower.ColCount(), first.lower.ColCount());
+    EXPECT_EQ(tables.upper.ColCount(), first.upper.ColCount());
+    EXPECT_EQ(tables.positive.ColCount(), first.positive.ColCount());
+    for (int32_t object = 1; object <= 5; ++object) EXPECT_EQ(tables.table.Cell(3, object), first.table.Cell(3, object));
+}
+
+TEST_F(AnalysisRunTest, RunAfterLoweringTheObjectCountListsNoObjectBeyondIt) {
+    std::vector<Texts> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back({i % 2 ? "p" : "q", i % 2 ? "1" : "0"});
+    LoadAndTickAll(rows);
+    Run(30);
+    Run(3);
+    for (const TextGrid* grid : {&tables.lower, &tables.upper}) {
+        for (int32_t row = 0; row < 2; ++row) {
+            EXPECT_LE(grid->Store().RowSpan(row), 4);
+            for (const std::string& entry : RowEntries(*grid, row, 40))
+                EXPECT_TRUE(entry.empty() || std::stoi(entry.substr(1)) <= 3) << entry;
+        }
+    }
+    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(tables.positive.Store().RowSpan(0), 4);
+}
+
+TEST_F(AnalysisRunTest, ProgressRunsFromZeroToNSquaredPlusTwoN) {
+    LoadAndTickAll({{"p", "1"}, {"p", "0"}});
+    Run(2);
+    EXPECT_EQ(progress.maximum, 8);
+    EXPECT_EQ(progress.positions.front(), 0);
+    EXPECT_EQ(progress.positions.back(), 8);
+
+    std::vector<Texts> rows(1000, Texts{"p", "1"});
+    LoadAndTickAll(rows);
+    progress.positions.clear();
+    Run(1000);
+    EXPECT_EQ(progress.maximum, 1002000);
+    EXPECT_EQ(progress.positions.back(), 1002000);
+    EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
+    EXPECT_LT(progress.positions.size(), 100u);  // in chunks, not one call per object
+}
+
+}  // namespace
+}  // namespace apx

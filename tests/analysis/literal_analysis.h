@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/analysis_run.h"
+#include "model/attribute_list.h"
+#include "model/text_grid.h"
+
+namespace apx::testing {
+
+// The analysis done the plain way, to check the fast one against: an n x n
+// matrix of pairwise comparisons, then a scan of matrix rows per object.
+void RunLiteralAnalysis(TextGrid& table, const AttributeList& attributes, const ResultGrids& results, int32_t n,
+                        int32_t m);
+
+}  // namespace apx::testing
