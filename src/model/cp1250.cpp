@@ -37,6 +37,41 @@ const std::unordered_map<char32_t, char>& UpperHalfBytes() {
     return *bytes;
 }
 
+char ByteFor(char32_t cp, const std::unordered_map<char32_t, char>& upper) {
+    if (cp < 0x80) return static_cast<char>(cp);
+    const auto found = upper.find(cp);
+    return found == upper.end() ? '?' : found->second;
+}
+
+// The length of the well-formed UTF-8 sequence at `at` and its code point;
+// 0 when the bytes there are no such sequence (overlong forms and surrogates
+// included).
+size_t DecodeUtf8(std::string_view utf8, size_t at, char32_t& cp) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    size_t length = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        cp = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, cp = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, cp = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, cp = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (utf8.size() - at < length) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[at + k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return length;
+}
+
 char32_t ToCodePoint(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     return b < 0x80 ? char32_t{b} : char32_t{kUpperHalf[b - 0x80]};
@@ -74,11 +109,8 @@ std::string FromUtf16(std::u16string_view text) {
             text[i + 1] <= 0xDFFF) {
             ++i;  // a character beyond the basic plane: one "?" for the pair
             bytes += '?';
-        } else if (unit < 0x80) {
-            bytes += static_cast<char>(unit);
         } else {
-            const auto found = upper.find(unit);
-            bytes += found == upper.end() ? '?' : found->second;
+            bytes += ByteFor(unit, upper);
         }
     }
     return bytes;
@@ -89,6 +121,19 @@ std::string ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (char byte : bytes) AppendUtf8(out, ToCodePoint(byte));
     return out;
+}
+
+std::string FromUtf8(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    const auto& upper = UpperHalfBytes();
+    for (size_t at = 0; at < utf8.size();) {
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(utf8, at, cp);
+        bytes += length == 0 ? '?' : ByteFor(cp, upper);
+        at += length == 0 ? 1 : length;
+    }
+    return bytes;
 }
 
 }  // namespace apx::cp1250

@@ -12,5 +12,8 @@ namespace apx::cp1250 {
 std::u16string ToUtf16(std::string_view bytes);
 std::string FromUtf16(std::u16string_view text);
 std::string ToUtf8(std::string_view bytes);
+// UTF-8 (a file name, a system message) to Windows-1250; a malformed sequence
+// becomes "?" like any character Windows-1250 cannot hold.
+std::string FromUtf8(std::string_view utf8);
 
 }  // namespace apx::cp1250

@@ -27,5 +27,10 @@ TEST(Cp1250, CharactersItCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(cp1250::FromUtf16(u"a\U0001F600b"), "a?b");  // a surrogate pair is one character
 }
 
+TEST(Cp1250, FromUtf8TakesPolishLettersAndMarksMalformedBytes) {
+    EXPECT_EQ(cp1250::FromUtf8("Ilo\u015B\u0107 g\u00F3rna \u20AC"), "Ilo\x9C\xE6 g\xF3rna \x80");
+    EXPECT_EQ(cp1250::FromUtf8("\xF3w|\xC0\xAF|\xED\xA0\x80|\xE2\x82|\U0001F600"), "?w|??|???|??|?");
+}
+
 }  // namespace
 }  // namespace apx

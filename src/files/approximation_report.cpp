@@ -1,0 +1,37 @@
+#include "files/approximation_report.h"
+
+#include "files/row_line.h"
+
+namespace apx {
+
+namespace {
+
+constexpr char kRule[] = "-------------------";
+
+void AppendLine(std::string& out, const char* text) {
+    out += text;
+    out += kLineEnd;
+}
+
+void AppendApproximation(std::string& out, const char* heading, const TextGrid& table) {
+    AppendLine(out, heading);
+    AppendLine(out, kRule);
+    AppendLine(out, "Klasa 0:");
+    AppendRowLine(out, table, 0);
+    AppendLine(out, "Klasa 1:");
+    AppendRowLine(out, table, 1);
+}
+
+}  // namespace
+
+std::string FormatApproximationReport(const TextGrid& lower, const TextGrid& upper, const TextGrid& positive) {
+    std::string report;
+    AppendApproximation(report, "Aproksymacja dolna:", lower);
+    AppendApproximation(report, "Aproksymacja g\xF3rna:", upper);
+    AppendLine(report, "Obszar pozytywny:");
+    AppendLine(report, kRule);
+    AppendRowLine(report, positive, 0);
+    return report;
+}
+
+}  // namespace apx

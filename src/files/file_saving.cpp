@@ -1,0 +1,129 @@
+#include "files/file_saving.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+
+#include "files/file_descriptor.h"
+#include "files/file_failure.h"
+
+namespace apx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMostLinksFollowed = 40;
+constexpr int kMostNameAttempts = 100;
+constexpr size_t kLongestNameKept = 200;  // room for the temporary name's additions
+
+// The file a save lands in: the path itself, or where its links lead.
+fs::path ResolveLinks(const fs::path& userPath) {
+    fs::path path = userPath;
+    for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) throw CannotCreateFile(userPath, error.value());
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw CannotCreateFile(userPath, ELOOP);
+}
+
+// Sends every byte through `write`; false when it stops short or fails.
+bool WriteAll(int fd, std::string_view bytes, const WriteCall& write) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+// Opens a new file under an unused name in the target's folder, created with
+// 0666 so that the umask applies as to any new file.
+int CreateBeside(const fs::path& userPath, const fs::path& target, fs::path& created) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string stem = ".";
+    stem += target.filename().string().substr(0, kLongestNameKept);
+    stem += '.';
+    std::random_device random;
+    for (int attempt = 0; attempt < kMostNameAttempts; ++attempt) {
+        created = folder / (stem + std::to_string(random() % 1000000000u) + ".tmp");
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    created.clear();
+    throw CannotCreateFile(userPath, errno);
+}
+
+// A new file beside the target, removed again unless it replaced the target.
+class TemporaryFile {
+public:
+    TemporaryFile(const fs::path& userPath, const fs::path& target) : file_(CreateBeside(userPath, target, path_)) {}
+    ~TemporaryFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int Fd() const { return file_.Get(); }
+    bool Close() { return file_.Close(); }
+    // Renames the file over the target; it is no longer removed afterwards.
+    bool Replace(const fs::path& target) {
+        if (::rename(path_.c_str(), target.c_str()) != 0) return false;
+        path_.clear();
+        return true;
+    }
+
+private:
+    fs::path path_;  // before `file_`, whose opening fills it in
+    FileDescriptor file_;
+};
+
+void SyncFolder(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;  // the file is in place; only its durability is at stake
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void WriteInPlace(const fs::path& userPath, const fs::path& target, std::string_view bytes, const WriteCall& write) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) throw CannotCreateFile(userPath, errno);
+    FileDescriptor file(fd);
+    if (!WriteAll(fd, bytes, write) || !file.Close()) throw FileFailure(kStreamWriteError);
+}
+
+}  // namespace
+
+ssize_t SystemWrite(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+
+void SaveWholeFile(const fs::path& path, std::string_view bytes, const WriteCall& write) {
+    const fs::path target = ResolveLinks(path);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
+        if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path, EISDIR);
+        // A file the user may not write stays refused, though its folder would allow replacing it.
+        if (::access(target.c_str(), W_OK) != 0) throw CannotCreateFile(path, errno);
+        if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, bytes, write);
+    }
+
+    TemporaryFile temporary(path, target);
+    const int fd = temporary.Fd();
+    if (exists) ::fchmod(fd, existing.st_mode & 07777);
+    if (!WriteAll(fd, bytes, write) || ::fsync(fd) != 0 || !temporary.Close())
+        throw FileFailure(kStreamWriteError);
+    if (!temporary.Replace(target)) throw CannotCreateFile(path, errno);
+    SyncFolder(target);
+}
+
+}  // namespace apx

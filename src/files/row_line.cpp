@@ -1,0 +1,13 @@
+#include "files/row_line.h"
+
+namespace apx {
+
+void AppendRowLine(std::string& out, const TextGrid& grid, int32_t row) {
+    for (int32_t c = 1; c < grid.ColCount(); ++c) {
+        out += grid.Cell(c, row);
+        out += ' ';
+    }
+    out += kLineEnd;
+}
+
+}  // namespace apx

@@ -1,0 +1,13 @@
+#include "files/table_file_format.h"
+
+#include "files/row_line.h"
+
+namespace apx {
+
+std::string FormatDecisionTable(const TextGrid& table) {
+    std::string file;
+    for (int32_t r = 1; r < table.RowCount(); ++r) AppendRowLine(file, table, r);
+    return file;
+}
+
+}  // namespace apx

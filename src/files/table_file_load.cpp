@@ -1,0 +1,68 @@
+#include "files/table_file_load.h"
+
+#include <algorithm>
+#include <string>
+
+#include "files/file_reading.h"
+#include "files/item_scanner.h"
+#include "files/line_splitting.h"
+
+namespace apx {
+
+namespace {
+
+constexpr char kFirstLineDelimiter = ',';
+constexpr char kRowDelimiter = ' ';
+constexpr char kRowLead[] = "N ";  // lands in column 0 until the labels replace it
+
+int32_t Clamp(int64_t value, int32_t least, int32_t most) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, least, most));
+}
+
+}  // namespace
+
+std::optional<TableFileShape> ReadTableFileShape(std::string_view content) {
+    std::string_view firstLine;
+    if (!LineCursor(content).Next(firstLine) || firstLine.empty()) return std::nullopt;
+    TableFileShape shape;
+    shape.lines = CountLines(content);
+    shape.firstLineItems = static_cast<int64_t>(CountItems(firstLine, kFirstLineDelimiter));
+    return shape;
+}
+
+TableCounts CountsFor(const TableFileShape& shape, const CountLimits& limits) {
+    TableCounts counts;
+    counts.objects = Clamp(shape.lines, limits.minObjects, limits.maxObjects);
+    counts.attributes = Clamp(shape.firstLineItems - 1, limits.minAttributes, limits.maxAttributes);
+    return counts;
+}
+
+void FillTableRows(TextGrid& table, std::string_view content) {
+    const int32_t objects = table.RowCount() - 1;
+    const auto rowWidth = static_cast<size_t>(table.ColCount());
+    LineCursor cursor(content);
+    std::string text;
+    std::string_view line;
+    for (int32_t r = 1; r <= objects && cursor.Next(line); ++r) {
+        text.assign(kRowLead);
+        text.append(line);
+        table.RowView(r).Replace(SplitLeadingItems(text, kRowDelimiter, rowWidth));
+    }
+    for (int32_t r = 1; r <= objects; ++r) table.SetCell(0, r, ObjectLabel(r));
+}
+
+bool LoadDecisionTable(std::string_view content, TextGrid& table, AttributeList& attributes, const CountLimits& limits) {
+    const std::optional<TableFileShape> shape = ReadTableFileShape(content);
+    if (!shape) return false;
+    const TableCounts counts = CountsFor(*shape, limits);
+    UpdateGrid(table, attributes, counts.attributes, counts.objects);
+    FillTableRows(table, content);
+    return true;
+}
+
+bool LoadDecisionTableFile(const std::filesystem::path& path, TextGrid& table, AttributeList& attributes,
+                           const CountLimits& limits) {
+    return LoadDecisionTable(ReadWholeFile(path), table, attributes, limits);
+}
+
+}  // namespace apx

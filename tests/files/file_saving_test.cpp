@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "files/file_failure.h"
+#include "files/file_reading.h"
+#include "files/file_saving.h"
+
+namespace apx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileSaving : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "apx-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        return names;
+    }
+    static mode_t Permissions(const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    }
+    static mode_t Umask() {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }
+    // The failure's message, or "" when none was raised.
+    template <typename Action>
+    static std::string FailureOf(Action action) {
+        try {
+            action();
+        } catch (const FileFailure& failure) {
+            return failure.what();
+        }
+        return "";
+    }
+
+    fs::path folder;
+};
+
+TEST_F(FileSaving, NewFileGetsOrdinaryPermissions) {
+    const fs::path file = folder / "t.tab";
+    SaveWholeFile(file, "1 0 1 \r\n");
+    EXPECT_EQ(ReadWholeFile(file), "1 0 1 \r\n");
+    EXPECT_EQ(Permissions(file), 0666 & ~Umask());
+    EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});
+}
+
+TEST_F(FileSaving, ReplacesAnExistingFileKeepingItsPermissions) {
+    const fs::path file = folder / "t.tab";
+    SaveWholeFile(file, "an older and longer table\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    SaveWholeFile(file, "new\r\n");
+    EXPECT_EQ(ReadWholeFile(file), "new\r\n");
+    EXPECT_EQ(Permissions(file), 0640u);
+    EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});
+}
+
+TEST_F(FileSaving, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
+    fs::create_directory(folder / "real");
+    SaveWholeFile(folder / "real" / "t.tab", "old\r\n");
+    fs::create_symlink("real/t.tab", folder / "link.tab");
+    SaveWholeFile(folder / "link.tab", "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.tab"));
+    EXPECT_EQ(ReadWholeFile(folder / "real" / "t.tab"), "new\r\n");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"link.tab", "real"}));
+}
+
+TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
+    EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder / "missing" / "t.tab", "x"); }),
+              "Cannot create file \"" + (folder / "missing" / "t.tab").string() + "\". No such file or directory");
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "sub" / ".." / "none.tab"); }),
+              "Cannot open file \"" + (folder / "none.tab").string() + "\". No such file or directory");
+    EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder, "x"); }),
+              "Cannot create file \"" + folder.string() + "\". Is a directory");
+    // A UTF-8 name is shown in Windows-1250.
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "g\xC3\xB3rna.tab"); }),
+              "Cannot open file \"" + folder.string() + "/g\xF3rna.tab\". No such file or directory");
+    EXPECT_EQ(FailureOf([] { ReadWholeFile("no-such-folder/t.tab"); }),
+              "Cannot open file \"" + (fs::current_path() / "no-such-folder/t.tab").string() +
+                  "\". No such file or directory");
+}
+
+TEST(SystemDescription, LosesTrailingBlanksControlsAndFullStops) {
+    EXPECT_EQ(SystemDescription(ENOENT), "No such file or directory");
+    EXPECT_EQ(FullPath("/a/./b/../c"), fs::path("/a/c"));
+}
+
+struct ShortWrite {
+    const char* name;
+    WriteCall write;
+};
+
+class FileSavingStopsShort : public FileSaving, public testing::WithParamInterface<ShortWrite> {};
+
+TEST_P(FileSavingStopsShort, LeavesThePreviousFileAsItWas) {
+    const fs::path file = folder / "t.tab";
+    SaveWholeFile(file, "previous\r\n");
+    EXPECT_EQ(FailureOf([&] { SaveWholeFile(file, std::string(100000, 'x'), GetParam().write); }),
+              "Stream write error");
+    EXPECT_EQ(ReadWholeFile(file), "previous\r\n");
+    EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});  // no temporary file left behind
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileSavingStopsShort,
+    testing::Values(ShortWrite{"DiskFullAfterHalf",
+                               [](int fd, const void* data, size_t size) -> ssize_t {
+                                   if (size < 100000) {
+                                       errno = ENOSPC;
+                                       return -1;
+                                   }
+                                   return SystemWrite(fd, data, size / 2);
+                               }},
+                    ShortWrite{"NothingWritten", [](int, const void*, size_t) -> ssize_t { return 0; }}),
+    [](const testing::TestParamInfo<ShortWrite>& info) { return std::string(info.param.name); });
+
+TEST_F(FileSaving, WritesThatTakeFewBytesAtATimeStillSaveEverything) {
+    const fs::path file = folder / "t.tab";
+    const std::string text(10000, 'y');
+    SaveWholeFile(file, text, [](int fd, const void* data, size_t size) {
+        return SystemWrite(fd, data, std::min<size_t>(size, 7));
+    });
+    EXPECT_EQ(ReadWholeFile(file), text);
+}
+
+}  // namespace
+}  // namespace apx

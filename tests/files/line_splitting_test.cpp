@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/line_splitting.h"
+
+namespace apx {
+namespace {
+
+struct LinesCase {
+    std::string content;
+    std::vector<std::string_view> lines;
+};
+
+class LineSplitting : public testing::TestWithParam<LinesCase> {};
+
+TEST_P(LineSplitting, GivesTheLines) {
+    const LinesCase& c = GetParam();
+    EXPECT_EQ(SplitLines(c.content), c.lines);
+    EXPECT_EQ(CountLines(c.content), static_cast<int64_t>(c.lines.size()));
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineSplitting,
+    testing::Values(LinesCase{"", {}}, LinesCase{"a\r\nb\r\n", {"a", "b"}}, LinesCase{"a\r\nb", {"a", "b"}},
+                    LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\rb\r", {"a", "b"}},
+                    LinesCase{"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
+                    LinesCase{"a\r\n\r\n", {"a", ""}}, LinesCase{"\r\n", {""}}, LinesCase{"\r\r\n\n", {"", "", ""}},
+                    LinesCase{"a\0b\r\nc"s, {"a"}}, LinesCase{"\0a\r\n"s, {}},
+                    LinesCase{"x\x80\xFF\t \r", {"x\x80\xFF\t "}}));
+
+}  // namespace
+}  // namespace apx

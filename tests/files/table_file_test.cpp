@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/table_file_format.h"
+#include "files/table_file_load.h"
+
+namespace apx {
+namespace {
+
+using namespace std::string_literals;
+using Rows = std::vector<std::vector<std::string>>;
+
+// The data cells of rows 1 .. RowCount - 1, columns 1 .. ColCount - 1.
+Rows DataRows(const TextGrid& table) {
+    Rows rows;
+    for (int32_t r = 1; r < table.RowCount(); ++r) {
+        rows.emplace_back();
+        for (int32_t c = 1; c < table.ColCount(); ++c) rows.back().push_back(table.Cell(c, r));
+    }
+    return rows;
+}
+
+// A freshly started window's table: 2 attributes, 3 objects.
+class TableFile : public testing::Test {
+protected:
+    void SetUp() override { UpdateGrid(table, attributes, 2, 3); }
+
+    void ExpectLabels(int32_t m, int32_t n) {
+        ASSERT_EQ(table.ColCount(), m + 2);
+        ASSERT_EQ(table.RowCount(), n + 1);
+        ASSERT_EQ(attributes.Count(), m);
+        EXPECT_FALSE(attributes.AnyTicked());
+        EXPECT_EQ(table.Cell(m, 0), AttributeLabel(m));
+        EXPECT_EQ(table.Cell(m + 1, 0), "d");
+        for (int32_t r = 1; r <= n; ++r) EXPECT_EQ(table.Cell(0, r), ObjectLabel(r));
+        EXPECT_EQ(table.Cell(0, 0), "");
+    }
+
+    TextGrid table;
+    AttributeList attributes;
+};
+
+TEST_F(TableFile, ExampleSavesTo24BytesAndLoadsBack) {
+    const Rows example = {{"1", "0", "1"}, {"1", "1", "0"}, {"0", "1", "1"}};
+    for (int32_t r = 1; r <= 3; ++r)
+        for (int32_t c = 1; c <= 3; ++c) table.SetCell(c, r, example[r - 1][c - 1]);
+    const std::string file = FormatDecisionTable(table);
+    EXPECT_EQ(file, "1 0 1 \r\n1 1 0 \r\n0 1 1 \r\n");
+
+    TextGrid loaded;
+    AttributeList loadedAttributes;
+    UpdateGrid(loaded, loadedAttributes, 5, 9);
+    loadedAttributes.TickAll();
+    loaded.SetCell(40, 2, "stale");  // beyond the columns: the load clears its row
+    table = loaded;
+    attributes = loadedAttributes;
+    ASSERT_TRUE(LoadDecisionTable(file, table, attributes, kWindowLimits));
+    ExpectLabels(2, 3);
+    EXPECT_EQ(DataRows(table), example);
+    EXPECT_EQ(table.Cell(40, 2), "");
+}
+
+TEST_F(TableFile, EmptyCellsAndTheLastColumnAreWrittenAsBlanks) {
+    table.SetCell(1, 1, "x\xF3y");
+    table.SetCell(3, 3, "1");
+    EXPECT_EQ(FormatDecisionTable(table), "x\xF3y   \r\n   \r\n  1 \r\n");
+}
+
+struct LoadCase {
+    const char* name;
+    std::string content;
+    int32_t m;
+    int32_t n;
+    Rows rows;
+};
+
+class TableFileLoad : public TableFile, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(TableFileLoad, LaysOutAndFillsTheTable) {
+    const LoadCase& c = GetParam();
+    attributes.TickAll();
+    ASSERT_TRUE(LoadDecisionTable(c.content, table, attributes, kWindowLimits));
+    ExpectLabels(c.m, c.n);
+    EXPECT_EQ(DataRows(table), c.rows);
+}
+
+const Rows kExample = {{"1", "0", "1"}, {"1", "1", "0"}, {"0", "1", "1"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableFileLoad,
+    testing::Values(
+        LoadCase{"LfOnly", "1 0 1\n1 1 0\n0 1 1\n", 2, 3, kExample},
+        LoadCase{"CrOnlyNoLastEnd", "1 0 1\r1 1 0\r0 1 1", 2, 3, kExample},
+        LoadCase{"TabAndControlBytesSeparate", "1\t0\x01" "1\r\n1 1 0\r\n0 1 1\r\n", 2, 3, kExample},
+        LoadCase{"ShortAndLongLines", "1 2 3\r\n4\r\n5 6 7 8 9\r\n", 2, 3, {{"1", "2", "3"}, {"4", "", ""}, {"5", "6", "7"}}},
+        LoadCase{"EmptyMiddleLine", "1 2 3\r\n\r\n4 5 6\r\n", 2, 3, {{"1", "2", "3"}, {"", "", ""}, {"4", "5", "6"}}},
+        LoadCase{"TwoLineEndsAtTheEnd", "1 2 3\r\n\r\n", 2, 2, {{"1", "2", "3"}, {"", "", ""}}},
+        LoadCase{"LfCrIsTwoLineEnds", "1 2 3\n\r4 5 6", 2, 3, {{"1", "2", "3"}, {"", "", ""}, {"4", "5", "6"}}},
+        LoadCase{"NulEndsTheContent", "1 2 3\r\n4 5 6\0 7 8 9\r\n1 1 1"s, 2, 2, {{"1", "2", "3"}, {"4", "5", "6"}}},
+        LoadCase{"FirstLineOfBlanksGivesOneAttribute", "   \r\n1 2 3\r\n", 1, 2, {{"", ""}, {"1", "2"}}},
+        LoadCase{"FirstLineOfOneItem", "x\r\n1 2 3\r\n", 1, 2, {{"x", ""}, {"1", "2"}}},
+        // A blank inside a cell makes two cells, and one more attribute in the first line.
+        LoadCase{"BlankInsideACell", "a b 1 0 \r\nc 1 0 \r\n", 3, 2, {{"a", "b", "1", "0"}, {"c", "1", "0", ""}}},
+        // A comma stays in its cell but counts as a separator in the first line.
+        LoadCase{"CommaInsideACell", "a,b 1 0 \r\nc 1 0 \r\n", 3, 2, {{"a,b", "1", "0", ""}, {"c", "1", "0", ""}}},
+        LoadCase{"QuotedItems", "\"a b\" \"\" 1\r\n\"x\"\"y\" 2\r\n", 2, 2, {{"a b", " ", "1"}, {"x\"y", "2", ""}}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableFile, OneLineGivesTwoObjectsAndTheSecondRowKeepsItsCells) {
+    table.SetCell(1, 2, "kept");
+    table.SetCell(0, 2, "old label");
+    ASSERT_TRUE(LoadDecisionTable("1 0 1\r\n", table, attributes, kWindowLimits));
+    ExpectLabels(2, 2);
+    EXPECT_EQ(DataRows(table), (Rows{{"1", "0", "1"}, {"kept", "", ""}}));
+}
+
+TEST_F(TableFile, LargeFilesAreCutToTheWindowsLimits) {
+    std::string firstLine;
+    for (int item = 0; item < 150; ++item) firstLine += std::to_string(item) + " ";
+    std::string content = firstLine + "\r\n";
+    for (int line = 2; line <= 8005; ++line) {
+        content += 'v';
+        content += std::to_string(line) + "\n";
+    }
+    ASSERT_TRUE(LoadDecisionTable(content, table, attributes, kWindowLimits));
+    ExpectLabels(kMaxAttributes, kMaxObjects);
+    EXPECT_EQ(table.Cell(1, 1), "0");
+    EXPECT_EQ(table.Cell(101, 1), "100");  // the first 101 items, the rest dropped
+    EXPECT_EQ(table.Store().RowSpan(1), 102);
+    EXPECT_EQ(table.Cell(1, 8000), "v8000");
+}
+
+TEST_F(TableFile, NoLimitsKeepsEveryLineAndItem) {
+    std::string content = "a b c d e f\r\n";
+    for (int line = 2; line <= 9000; ++line) content += "x\r\n";
+    ASSERT_TRUE(LoadDecisionTable(content, table, attributes, kNoLimits));
+    ExpectLabels(5, 9000);
+    EXPECT_EQ(table.Cell(9000, 6), "");
+    EXPECT_EQ(table.Cell(1, 9000), "x");
+
+    ASSERT_TRUE(LoadDecisionTable("one\r\n", table, attributes, kNoLimits));
+    ExpectLabels(1, 1);  // at least one attribute; as many objects as lines
+    EXPECT_EQ(DataRows(table), (Rows{{"one", ""}}));
+}
+
+class TableFileRefused : public TableFile, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TableFileRefused, ChangesNothing) {
+    table.SetCell(1, 1, "typed");
+    attributes.SetTicked(1, true);
+    const TextGrid before = table;
+    EXPECT_FALSE(ReadTableFileShape(GetParam()));
+    EXPECT_FALSE(LoadDecisionTable(GetParam(), table, attributes, kWindowLimits));
+    EXPECT_EQ(DataRows(table), DataRows(before));
+    EXPECT_EQ(table.ColCount(), before.ColCount());
+    EXPECT_TRUE(attributes.IsTicked(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableFileRefused, testing::Values(""s, "\r\n1 2 3\r\n"s, "\n1 2"s, "\0" "1 2 3\r\n"s));
+
+TEST(TableFileShape, CountsLinesAndFirstLineItemsWithCommas) {
+    const auto shape = ReadTableFileShape("a,b 1,,0\r\nx\r\ny");
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->lines, 3);
+    EXPECT_EQ(shape->firstLineItems, 5);
+    const TableCounts counts = CountsFor({100000, -5}, kWindowLimits);
+    EXPECT_EQ(counts.objects, kMaxObjects);
+    EXPECT_EQ(counts.attributes, kMinAttributes);
+}
+
+}  // namespace
+}  // namespace apx
