@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "files/file_descriptor.h"
@@ -15,21 +16,25 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     if (fd < 0) throw CannotOpenFile(path, errno);
     const FileDescriptor file(fd);
 
-    // The size is only a hint: the file may change while it is read.
+    // The size is only a hint: the file may change while it is read. One byte
+    // more leaves room for the read that finds the end.
     struct stat status {};
-    std::string content;
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) content.reserve(static_cast<size_t>(status.st_size));
+    size_t room = 1 << 16;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) room = std::max(room, static_cast<size_t>(status.st_size) + 1);
 
-    char buffer[1 << 16];
+    std::string content(room, '\0');
+    size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             throw CannotOpenFile(path, errno);  // a folder, say, opens but cannot be read
         }
-        content.append(buffer, static_cast<size_t>(got));
+        filled += static_cast<size_t>(got);
     }
+    content.resize(filled);
     return content;
 }
 

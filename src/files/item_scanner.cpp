@@ -1,5 +1,6 @@
 #include "files/item_scanner.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/delimited_text.h"
@@ -70,6 +71,9 @@ size_t CountItems(std::string_view text, char delimiter) {
 
 std::vector<std::string> SplitLeadingItems(std::string_view text, char delimiter, size_t limit) {
     std::vector<std::string> items;
+    // No item is shorter than a byte but an empty last one, so this is room
+    // enough, and never more than the text itself needs.
+    items.reserve(std::min(limit, text.size() + 1));
     ItemScanner scanner(text, delimiter);
     std::string item;
     while (items.size() < limit && scanner.Next(&item)) items.push_back(std::move(item));

@@ -1,21 +1,26 @@
 #include "files/line_splitting.h"
 
+#include <algorithm>
+
 namespace apx {
 
 namespace {
 std::string_view UpToFirstNul(std::string_view content) { return content.substr(0, content.find('\0')); }
 }  // namespace
 
-LineCursor::LineCursor(std::string_view content) : rest_(UpToFirstNul(content)) {}
+LineCursor::LineCursor(std::string_view content)
+    : content_(UpToFirstNul(content)), nextLf_(content_.find('\n')), nextCr_(content_.find('\r')) {}
 
+// The next CR and LF are each looked for only once they have been passed, so
+// that a file with one kind of line end alone is still read in linear time.
 bool LineCursor::Next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    size_t end = 0;
-    while (end < rest_.size() && rest_[end] != '\r' && rest_[end] != '\n') ++end;
-    line = rest_.substr(0, end);
-    size_t next = end;
-    if (next < rest_.size()) next += rest_[next] == '\r' && next + 1 < rest_.size() && rest_[next + 1] == '\n' ? 2 : 1;
-    rest_.remove_prefix(next);
+    if (at_ >= content_.size()) return false;
+    if (nextLf_ < at_) nextLf_ = content_.find('\n', at_);
+    if (nextCr_ < at_) nextCr_ = content_.find('\r', at_);
+    const size_t end = std::min({nextLf_, nextCr_, content_.size()});
+    line = content_.substr(at_, end - at_);
+    const bool crLf = end == nextCr_ && nextLf_ == end + 1;
+    at_ = end + (crLf ? 2 : 1);
     return true;
 }
 

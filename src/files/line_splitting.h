@@ -16,7 +16,10 @@ public:
     bool Next(std::string_view& line);
 
 private:
-    std::string_view rest_;
+    std::string_view content_;
+    size_t at_ = 0;
+    size_t nextLf_;  // where the next LF is from at_ on, npos when there is none
+    size_t nextCr_;
 };
 
 std::vector<std::string_view> SplitLines(std::string_view content);

@@ -1,0 +1,82 @@
+// Any bytes as a decision-table file: line splitting, item splitting and the
+// load into a table, with the window's count limits and without them. The
+// load is checked against a plain one that splits every line and every item.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "files/item_scanner.h"
+#include "files/line_splitting.h"
+#include "files/table_file_format.h"
+#include "files/table_file_load.h"
+#include "model/delimited_text.h"
+
+namespace {
+
+using namespace apx;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+void CheckItemScanning(std::string_view text, char delimiter) {
+    const std::vector<std::string> all = SplitItems(text, delimiter);
+    Require(CountItems(text, delimiter) == all.size());
+    const size_t limit = all.size() / 2;
+    const std::vector<std::string> leading = SplitLeadingItems(text, delimiter, limit);
+    Require(std::equal(leading.begin(), leading.end(), all.begin(), all.begin() + static_cast<ptrdiff_t>(limit)));
+}
+
+void CheckLines(std::string_view content, const std::vector<std::string_view>& lines) {
+    Require(CountLines(content) == static_cast<int64_t>(lines.size()));
+    for (std::string_view line : lines)
+        Require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
+}
+
+// The load done literally: every line split, every item of each row made.
+bool PlainLoad(const std::vector<std::string_view>& lines, TextGrid& table, AttributeList& attributes,
+               const CountLimits& limits) {
+    if (lines.empty() || lines[0].empty()) return false;
+    const int64_t items = static_cast<int64_t>(SplitItems(lines[0], ',').size());
+    const int32_t n = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(lines.size()), limits.minObjects, limits.maxObjects));
+    const int32_t m = static_cast<int32_t>(std::clamp<int64_t>(items - 1, limits.minAttributes, limits.maxAttributes));
+    UpdateGrid(table, attributes, m, n);
+    for (int32_t r = 1; r <= n && static_cast<size_t>(r) <= lines.size(); ++r)
+        AssignDelimited(table.RowView(r), "N " + std::string(lines[static_cast<size_t>(r) - 1]), ' ');
+    for (int32_t r = 1; r <= n; ++r) table.SetCell(0, r, ObjectLabel(r));
+    return true;
+}
+
+void CheckLoad(std::string_view content, const std::vector<std::string_view>& lines, const CountLimits& limits) {
+    TextGrid table, expected;
+    AttributeList attributes, expectedAttributes;
+    UpdateGrid(table, attributes, 2, 3);
+    UpdateGrid(expected, expectedAttributes, 2, 3);
+    const bool loaded = LoadDecisionTable(content, table, attributes, limits);
+    Require(loaded == PlainLoad(lines, expected, expectedAttributes, limits));
+    Require(table.ColCount() == expected.ColCount() && table.RowCount() == expected.RowCount());
+    Require(attributes.Count() == expectedAttributes.Count());
+    for (int32_t r = 0; r <= table.RowCount(); ++r) {
+        Require(table.Store().RowSpan(r) == expected.Store().RowSpan(r));
+        for (int32_t c = 0; c < table.Store().RowSpan(r); ++c) Require(table.Cell(c, r) == expected.Cell(c, r));
+    }
+    Require(FormatDecisionTable(table) == FormatDecisionTable(expected));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view content(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string_view> lines = SplitLines(content);
+    CheckLines(content, lines);
+    if (!lines.empty()) {
+        CheckItemScanning(lines[0], ',');
+        CheckItemScanning(lines[0], ' ');
+    }
+    CheckItemScanning(content, ',');
+    CheckLoad(content, lines, kWindowLimits);
+    CheckLoad(content, lines, kNoLimits);
+    return 0;
+}
