@@ -32,7 +32,9 @@ QFont WindowFont() {
     QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     for (const char* candidate : {"MS Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"}) {
         const QFont probe(QString::fromLatin1(candidate));
-        if (QFontInfo(probe).family().compare(probe.family(), Qt::CaseInsensitive) == 0) {
+        // The font found may name its foundry: "Nimbus Sans [urw]".
+        const QString found = QFontInfo(probe).family().section(QStringLiteral(" ["), 0, 0);
+        if (found.compare(probe.family(), Qt::CaseInsensitive) == 0) {
             font = probe;
             break;
         }
