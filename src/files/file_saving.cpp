@@ -87,12 +87,15 @@ private:
     FileDescriptor file_;
 };
 
+// Flushes the file's bytes to the disk; a file system that cannot do so is
+// no failure of the save.
+bool Flush(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS; }
+
 void SyncFolder(const fs::path& target) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;  // the file is in place; only its durability is at stake
-    ::fsync(fd);
-    ::close(fd);
+    const FileDescriptor entries(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The file is in place whatever happens here; only the rename's durability is at stake.
+    if (entries.Get() >= 0) ::fsync(entries.Get());
 }
 
 void WriteInPlace(const fs::path& userPath, const fs::path& target, std::string_view bytes, const WriteCall& write) {
@@ -114,13 +117,16 @@ void SaveWholeFile(const fs::path& path, std::string_view bytes, const WriteCall
         if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path, EISDIR);
         // A file the user may not write stays refused, though its folder would allow replacing it.
         if (::access(target.c_str(), W_OK) != 0) throw CannotCreateFile(path, errno);
-        if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, bytes, write);
+        if (!S_ISREG(existing.st_mode)) {
+            WriteInPlace(path, target, bytes, write);
+            return;
+        }
     }
 
     TemporaryFile temporary(path, target);
     const int fd = temporary.Fd();
     if (exists) ::fchmod(fd, existing.st_mode & 07777);
-    if (!WriteAll(fd, bytes, write) || ::fsync(fd) != 0 || !temporary.Close())
+    if (!WriteAll(fd, bytes, write) || !Flush(fd) || !temporary.Close())
         throw FileFailure(kStreamWriteError);
     if (!temporary.Replace(target)) throw CannotCreateFile(path, errno);
     SyncFolder(target);

@@ -43,33 +43,31 @@ char ByteFor(char32_t cp, const std::unordered_map<char32_t, char>& upper) {
     return found == upper.end() ? '?' : found->second;
 }
 
-// The length of the well-formed UTF-8 sequence at `at` and its code point;
-// 0 when the bytes there are no such sequence (overlong forms and surrogates
+// The length of the well-formed UTF-8 sequence at `at`, with its code point
+// in `cp`; 0 when the bytes there form none (overlong forms and surrogates
 // included).
 size_t DecodeUtf8(std::string_view utf8, size_t at, char32_t& cp) {
+    struct Form {
+        unsigned char leadMask, leadBits;
+        size_t length;
+        char32_t smallest;
+    };
+    static constexpr Form kForms[] = {{0x80, 0x00, 1, 0}, {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800},
+                                      {0xF8, 0xF0, 4, 0x10000}};
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    size_t length = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, smallest = 0x10000;
-    } else {
-        return 0;
+    for (const Form& form : kForms) {
+        if ((lead & form.leadMask) != form.leadBits) continue;
+        if (utf8.size() - at < form.length) return 0;
+        cp = lead & static_cast<unsigned char>(~form.leadMask);
+        for (size_t k = 1; k < form.length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[at + k]);
+            if ((next & 0xC0) != 0x80) return 0;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        const bool wellFormed = cp >= form.smallest && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+        return wellFormed ? form.length : 0;
     }
-    if (utf8.size() - at < length) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(utf8[at + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
+    return 0;
 }
 
 char32_t ToCodePoint(char byte) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -81,6 +83,21 @@ TEST_F(FileSaving, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     EXPECT_TRUE(fs::is_symlink(folder / "link.tab"));
     EXPECT_EQ(ReadWholeFile(folder / "real" / "t.tab"), "new\r\n");
     EXPECT_EQ(Entries(), (std::set<std::string>{"link.tab", "real"}));
+}
+
+// A pipe or a device is written into; replacing it by a regular file would break it.
+TEST_F(FileSaving, WritesIntoAFileThatIsNoRegularFile) {
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    SaveWholeFile(pipe, "1 0 \r\n");
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 6);
+    EXPECT_STREQ(received, "1 0 \r\n");
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(Entries(), std::set<std::string>{"pipe"});
 }
 
 TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
