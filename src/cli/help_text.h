@@ -1,0 +1,32 @@
+#pragma once
+
+namespace apx::cli {
+
+inline constexpr char kHelpText[] =
+    "Użycie: aproksymator-cli TABELA.tab --attributes LISTA [--report PLIK] [--table PLIK]\n"
+    "                         [--no-limits] [--quiet]\n"
+    "        aproksymator-cli --help | --version\n"
+    "\n"
+    "Wczytuje tablicę decyzyjną z pliku TABELA.tab, porównuje obiekty na atrybutach\n"
+    "z LISTY i wypisuje aproksymację dolną i górną klas decyzyjnych 0 i 1 oraz obszar\n"
+    "pozytywny, tak jak przyciski \"Wczytaj\", \"Policz\" i \"Zapisz\" w oknie programu.\n"
+    "\n"
+    "  --attributes LISTA  atrybuty do porównania, po przecinku: numery (1,3), etykiety\n"
+    "                      (a1,a3), zakresy (2-5) albo all (wszystkie)\n"
+    "  --report PLIK       zapisz raport do PLIKU (domyślnie: standardowe wyjście)\n"
+    "  --table PLIK        zapisz też tablicę decyzyjną z decyzjami 0 i 1 do PLIKU\n"
+    "  --no-limits         bez ograniczeń okna (2-8000 obiektów, 1-100 atrybutów):\n"
+    "                      tyle obiektów, ile wierszy, i tyle atrybutów, ile pozycji\n"
+    "                      ma pierwszy wiersz, bez jednej\n"
+    "  --quiet             bez paska postępu\n"
+    "  --help              ten opis\n"
+    "  --version           wersja programu\n"
+    "\n"
+    "Kod wyjścia: 0 gotowe, 1 błąd pliku, 2 błędne wywołanie.\n"
+    "Raport i tablica są w kodowaniu Windows-1250, komunikaty w UTF-8.\n";
+
+inline constexpr char kVersionText[] = "aproksymator-cli " APROKSYMATOR_VERSION "\n";
+
+inline constexpr char kUsageHint[] = "Użyj --help, aby zobaczyć opis wywołania.\n";
+
+}  // namespace apx::cli
