@@ -12,10 +12,21 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <new>
 
+#include "analysis/analysis_run.h"
+#include "analysis/indiscernible.h"
+#include "analysis/no_attribute_message.h"
 #include "application_shell.h"
+#include "files/approximation_report.h"
+#include "files/file_reading.h"
+#include "files/file_saving.h"
+#include "files/table_file_format.h"
+#include "files/table_file_load.h"
 #include "model/decision_table.h"
+#include "progress_bar_reporter.h"
+#include "text_conversion.h"
 
 using apx::ui::StringGrid;
 
@@ -68,6 +79,8 @@ apx::ui::UpDown* MakeSpinner(QWidget* client, int16_t min, int16_t max, int16_t 
     spinner->SetPosition(position);
     return spinner;
 }
+
+std::filesystem::path FilePath(const QString& chosen) { return std::filesystem::path(chosen.toStdString()); }
 
 StringGrid* MakeResultGrid(QWidget* client, int32_t rows, int left, int top, int width, int height) {
     return Place(new StringGrid(5, rows, 1, 0, {}, client), left, top, width, height);
@@ -195,13 +208,59 @@ void TForm1::Edit1Change(QObject* /*Sender*/) { UpdateGrid(UpDown1->Position(), 
 
 void TForm1::UpdateGrid(int32_t m, int32_t n) { apx::UpdateGrid(StringGrid1->Grid(), PorownajList->Items(), m, n); }
 
-void TForm1::Button1Click(QObject* /*Sender*/) {}
+// Objects i and j, counted from 0, agree on every ticked attribute.
+bool TForm1::Pasuje(int32_t i, int32_t j) {
+    return apx::Indiscernible(StringGrid1->Grid(), PorownajList->Items(), i, j);
+}
 
-void TForm1::Button2Click(QObject* /*Sender*/) {}
+// "Policz": the analysis, under the input guard so that nothing it reads
+// changes while it hands control to pending events.
+void TForm1::Button1Click(QObject* /*Sender*/) {
+    if (guard_->Busy()) return;  // never started again while it runs
+    if (!PorownajList->Items().AnyTicked()) {
+        dialogs_->ShowMessage(apx::ui::FromCp1250(apx::kNoAttributeMessage));
+        return;
+    }
+    apx::ui::InputGuard::BusyScope busy(*guard_);
+    const int32_t objects = UpDown2->Position();
+    const int32_t attributes = UpDown1->Position();
+    apx::ui::ProgressBarReporter progress(*ProgressBar1);
+    apx::RunAnalysis(StringGrid1->Grid(), PorownajList->Items(),
+                     {DolnaGrid->Grid(), GornaGrid->Grid(), PozGrid->Grid()}, objects, attributes, progress);
+}
 
-void TForm1::Button3Click(QObject* /*Sender*/) {}
+// "Zapisz" above the table: the decision-table file.
+void TForm1::Button2Click(QObject* /*Sender*/) {
+    const auto chosen = dialogs_->RunFileDialog(SaveDialog1);
+    if (!chosen) return;
+    apx::SaveWholeFile(FilePath(*chosen), apx::FormatDecisionTable(StringGrid1->Grid()));
+}
 
-void TForm1::Button4Click(QObject* /*Sender*/) {}
+// "Wczytaj": the counts go through the spinners (which hold them to their
+// ranges), the table is laid out for them and the rows are filled.
+void TForm1::Button3Click(QObject* /*Sender*/) {
+    const auto chosen = dialogs_->RunFileDialog(OpenDialog1);
+    if (!chosen) return;
+    const std::string content = apx::ReadWholeFile(FilePath(*chosen));
+    const auto shape = apx::ReadTableFileShape(content);
+    if (!shape) {
+        dialogs_->ShowMessage(apx::ui::FromCp1250(apx::kBadFileMessage));
+        return;
+    }
+    const apx::TableCounts counts = apx::CountsFor(*shape, apx::kWindowLimits);
+    UpDown2->SetPosition(counts.objects);
+    UpDown1->SetPosition(counts.attributes);
+    UpdateGrid(UpDown1->Position(), UpDown2->Position());
+    apx::FillTableRows(StringGrid1->Grid(), content);
+}
+
+// "Zapisz" beside the results: the approximation report.
+void TForm1::Button4Click(QObject* /*Sender*/) {
+    const auto chosen = dialogs_->RunFileDialog(SaveDialog2);
+    if (!chosen) return;
+    apx::SaveWholeFile(FilePath(*chosen),
+                       apx::FormatApproximationReport(DolnaGrid->Grid(), GornaGrid->Grid(), PozGrid->Grid()));
+}
 
 void TForm1::Wszystkie1Click(QObject* /*Sender*/) { PorownajList->Items().TickAll(); }
 

@@ -61,6 +61,7 @@ public:
     void FormCreate(QObject* Sender);
     void Edit1Change(QObject* Sender);
     void UpdateGrid(int32_t m, int32_t n);
+    bool Pasuje(int32_t i, int32_t j);
     void Button1Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void Button3Click(QObject* Sender);

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/no_attribute_message.h"
+#include "files/table_file_load.h"
+#include "test_dialogs.h"
+#include "text_conversion.h"
+
+namespace {
+
+// The 2 x 3 table of the first display, filled with the rows
+// [1] [0] [1], [1] [1] [0] and [0] [1] [1].
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        const char* rows[3][3] = {{"1", "0", "1"}, {"1", "1", "0"}, {"0", "1", "1"}};
+        for (int32_t row = 1; row <= 3; ++row)
+            for (int32_t col = 1; col <= 3; ++col) table().SetCell(col, row, rows[row - 1][col - 1]);
+    }
+    apx::TextGrid& table() { return form.StringGrid1->Grid(); }
+    std::vector<std::string> Cells(const apx::TextGrid& grid) {
+        std::vector<std::string> cells;
+        for (int32_t row = 0; row < grid.RowCount(); ++row)
+            for (int32_t col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+        return cells;
+    }
+    static std::string FileBytes(const QString& path) {
+        std::ifstream in(path.toStdString(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    TestForm test;
+    TForm1& form = test.form;
+    TestDialogs& dialogs = *test.dialogs;
+};
+
+TEST_F(CommandsTest, WithNoTickPoliczShowsItsMessageAndChangesNothing) {
+    form.DolnaGrid->Grid().SetCell(1, 0, "u9");
+    form.ProgressBar1->setValue(37);
+    const auto tableBefore = Cells(table());
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{apx::ui::FromCp1250(apx::kNoAttributeMessage)});
+    EXPECT_EQ(Cells(table()), tableBefore);
+    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u9");
+    EXPECT_EQ(form.DolnaGrid->Grid().Cell(0, 0), "");
+    EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "");
+    EXPECT_EQ(form.ProgressBar1->maximum(), 100);
+    EXPECT_EQ(form.ProgressBar1->value(), 37);
+}
+
+TEST_F(CommandsTest, ARunOnTwoObjectsEndsWithTheBarFullAtEight) {
+    form.Edit2->setText("2");
+    form.PorownajList->Items().SetTicked(0, true);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(form.ProgressBar1->maximum(), 8);
+    EXPECT_EQ(form.ProgressBar1->value(), 8);
+    // u1 and u2 agree on a1 and differ in their decisions.
+    EXPECT_EQ(form.DolnaGrid->Grid().Cell(0, 1), "1");
+    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "");
+    EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "Poz");
+    EXPECT_EQ(form.GornaGrid->Grid().Cell(1, 0), "u1");
+    EXPECT_EQ(form.GornaGrid->Grid().Cell(2, 0), "u2");
+}
+
+// Input arriving while the run hands control to pending events is refused, a
+// second "Policz" does not start, and a close request waits for the run's end.
+TEST_F(CommandsTest, DuringARunInputAndASecondStartAreRefusedAndCloseWaits) {
+    form.PorownajList->Items().SetTicked(1, true);
+    QSignalSpy starts(form.Button1, &QPushButton::clicked);
+    bool sawRunning = false;
+    QTimer::singleShot(0, [&] {
+        sawRunning = form.Guard().Busy();
+        form.StringGrid1->SetCurrentCell(1, 1);
+        QTest::keyClick(form.StringGrid1, Qt::Key_Z);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.UpDown2->UpButton(), Qt::LeftButton);
+        form.close();
+        EXPECT_TRUE(form.isVisible());
+    });
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_TRUE(sawRunning);
+    EXPECT_EQ(starts.count(), 1);
+    EXPECT_EQ(table().Cell(1, 1), "1");
+    EXPECT_EQ(form.Edit2->text(), "3");
+    EXPECT_EQ(form.ProgressBar1->value(), 15);  // 3 * 3 + 2 * 3: the run went to its end
+    EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "Poz");
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("example.tab");
+    dialogs.fileAnswers = {path};
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    ASSERT_TRUE(dialogs.failures.empty());
+    EXPECT_EQ(FileBytes(path), "1 0 1 \r\n1 1 0 \r\n0 1 1 \r\n");
+    EXPECT_EQ(dialogs.fileDialogsRun.back(), &form.SaveDialog1);
+
+    const auto saved = Cells(table());
+    form.Edit1->setText("5");
+    form.Edit2->setText("7");
+    table().SetCell(1, 1, "x");
+    form.DolnaGrid->Grid().SetCell(1, 0, "u4");
+    dialogs.fileAnswers = {path};
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    ASSERT_TRUE(dialogs.failures.empty());
+    EXPECT_EQ(dialogs.fileDialogsRun.back(), &form.OpenDialog1);
+    EXPECT_EQ(form.Edit1->text(), "2");
+    EXPECT_EQ(form.Edit2->text(), "3");
+    EXPECT_EQ(Cells(table()), saved);
+    EXPECT_FALSE(form.PorownajList->Items().AnyTicked());
+    EXPECT_EQ(form.PorownajList->Items().Count(), 2);
+    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u4");
+
+    // Cancelled dialogs do nothing; each dialog keeps the name chosen with it.
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    EXPECT_EQ(Cells(table()), saved);
+    EXPECT_EQ(form.OpenDialog1.lastName, path);
+    EXPECT_TRUE(form.SaveDialog2.lastName.isEmpty());
+    EXPECT_TRUE(dialogs.failures.empty());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(CommandsTest, ABadFileShowsItsMessageAndAMissingOneTheFailureText) {
+    QTemporaryDir folder;
+    const QString empty = folder.filePath("empty.tab");
+    std::ofstream(empty.toStdString()).close();
+    const QString missing = folder.filePath("missing.tab");
+    const auto before = Cells(table());
+
+    dialogs.fileAnswers = {empty, missing};
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{apx::ui::FromCp1250(apx::kBadFileMessage)});
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.failures,
+              std::vector<QString>{"Cannot open file \"" + missing + "\". No such file or directory."});
+    EXPECT_EQ(Cells(table()), before);
+
+    // The next command works as before, and a failed save names the file it could not create.
+    dialogs.fileAnswers = {folder.filePath("no/such/folder/report.txt")};
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    ASSERT_EQ(dialogs.failures.size(), 2u);
+    EXPECT_TRUE(dialogs.failures.back().startsWith("Cannot create file \"" + folder.filePath("no/such/folder/report.txt")));
+    EXPECT_TRUE(dialogs.failures.back().endsWith("."));
+}
+
+}  // namespace
