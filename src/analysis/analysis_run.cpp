@@ -5,6 +5,7 @@
 #include "analysis/approximations.h"
 #include "analysis/decision_normalisation.h"
 #include "analysis/indiscernibility_classes.h"
+#include "analysis/indiscernible.h"
 #include "analysis/phase_progress.h"
 #include "analysis/positive_region.h"
 #include "model/delimited_text.h"
@@ -35,15 +36,16 @@ void RunAnalysis(TextGrid& table, const AttributeList& attributes, const ResultG
     progress.SetMaximum(n * n + 2 * n);
     progress.SetPosition(0);
 
-    // Stands for comparing every object with every object: n ticks each.
-    PhaseProgress grouping(progress, 0, n, objects);
-    const IndiscernibilityClasses classes = GroupIndiscernible(table, attributes, objects, grouping);
+    // Stands for comparing every object with every object: n * n ticks.
+    const std::vector<int32_t> columns = TickedColumns(attributes);
+    PhaseProgress grouping(progress, 0, n * n, static_cast<int64_t>(GroupingSteps(columns.size())));
+    const IndiscernibilityClasses classes = GroupIndiscernible(table, columns, objects, grouping);
     const std::vector<uint8_t> decisions = NormaliseDecisionColumn(table, attributeCount, objects);
     const ClassifiedObjects classified{classes, decisions};
 
-    PhaseProgress lowerPhase(progress, grouping.End(), 1, objects);
+    PhaseProgress lowerPhase(progress, grouping.End(), n, n);
     FillLowerApproximation(results.lower, classified, lowerPhase);
-    PhaseProgress upperPhase(progress, lowerPhase.End(), 1, objects);
+    PhaseProgress upperPhase(progress, lowerPhase.End(), n, n);
     FillUpperApproximation(results.upper, classified, upperPhase);
 
     FillPositiveRegion(results.lower, results.positive);

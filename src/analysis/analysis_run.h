@@ -16,6 +16,16 @@ struct ResultGrids {
     TextGrid& positive;
 };
 
+// The three result tables as the window lays them out: two rows and a label
+// column for each approximation, a single row for the positive region.
+struct ResultTables {
+    TextGrid lower{5, 2, 1, 0};
+    TextGrid upper{5, 2, 1, 0};
+    TextGrid positive{5, 1, 1, 0};
+
+    ResultGrids Grids() { return {lower, upper, positive}; }
+};
+
 // Runs the analysis of objects 1..objects of the decision table, with the
 // decision in column attributeCount + 1, on the attributes ticked in the list
 // (the caller has checked that one is): empties the result tables down to their

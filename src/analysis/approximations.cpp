@@ -15,13 +15,9 @@ namespace {
 // batch at the end.
 class ApproximationRows {
 public:
-    explicit ApproximationRows(TextGrid& grid) : grid_(grid) {
-        for (int32_t row = 0; row < 2; ++row) rows_[static_cast<size_t>(row)].push_back(grid_.Cell(0, row));
-    }
+    explicit ApproximationRows(TextGrid& grid) : grid_(grid) {}
 
-    void AddEntry(int decisionClass, int32_t object) {
-        rows_[static_cast<size_t>(decisionClass)].push_back(ObjectLabel(int64_t{object} + 1));
-    }
+    void AddEntry(int decisionClass, int32_t object) { objects_[static_cast<size_t>(decisionClass)].push_back(object); }
 
     // The column count grows by 10 when either row's entries reach its last column.
     void ObjectDone() {
@@ -34,14 +30,21 @@ public:
     // only takes as many texts as there are columns.
     void Write() {
         grid_.SetColCount(std::max(EntryCount(0), EntryCount(1)) + 1);
-        for (int32_t row = 0; row < 2; ++row) grid_.RowView(row).Replace(rows_[static_cast<size_t>(row)]);
+        for (int32_t row = 0; row < 2; ++row) {
+            const std::vector<int32_t>& objects = objects_[static_cast<size_t>(row)];
+            std::vector<std::string> texts;
+            texts.reserve(objects.size() + 1);
+            texts.push_back(grid_.Cell(0, row));  // the label stays
+            for (const int32_t object : objects) texts.push_back(ObjectLabel(int64_t{object} + 1));
+            grid_.RowView(row).Replace(texts);
+        }
     }
 
 private:
-    int32_t EntryCount(int row) const { return static_cast<int32_t>(rows_[static_cast<size_t>(row)].size()) - 1; }
+    int32_t EntryCount(int row) const { return static_cast<int32_t>(objects_[static_cast<size_t>(row)].size()); }
 
     TextGrid& grid_;
-    std::array<std::vector<std::string>, 2> rows_;  // label first, then the entries
+    std::array<std::vector<int32_t>, 2> objects_;  // 0-based, in entry order
 };
 
 // Whether each indiscernibility class holds objects of both decision classes.
@@ -72,7 +75,7 @@ void FillRows(TextGrid& grid, const ClassifiedObjects& objects, PhaseProgress& p
     for (int32_t i = 0; i < count; ++i) {
         addEntries(rows, i, InMixedClass(objects, mixed, static_cast<size_t>(i)));
         rows.ObjectDone();
-        progress.ObjectDone(i);
+        progress.StepDone(i);
     }
     rows.Write();
 }

@@ -1,80 +1,171 @@
 #include "analysis/indiscernibility_classes.h"
 
-#include <bit>
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <string_view>
-
-#include "analysis/indiscernible.h"
 
 namespace apx {
 
 namespace {
 
-uint64_t HashTexts(const TextGrid& table, const std::vector<int32_t>& columns, int32_t object) {
-    uint64_t hash = 0;
-    for (const int32_t column : columns) {
-        const uint64_t text = std::hash<std::string_view>{}(table.Cell(column, object + 1));
-        hash ^= text + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-    }
+// Spreads the bits of a hash over the whole word, so that the low bits used
+// for the slot vary too.
+uint64_t Mix(uint64_t hash) {
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
     return hash;
 }
 
-// Open addressing from the hash of an object's texts to its class. Equal
-// hashes are checked against the texts of the class's first member.
-class ClassIndex {
-public:
-    ClassIndex(const TextGrid& table, const std::vector<int32_t>& columns, int32_t objects)
-        : table_(table),
-          columns_(columns),
-          slots_(std::bit_ceil(2 * static_cast<size_t>(objects) + 1), kEmptySlot),
-          mask_(slots_.size() - 1) {}
+// An object's texts in some columns as one text that two objects share exactly
+// when all those texts agree: each text preceded by its length.
+void BuildKey(const TextGrid& table, const int32_t* columns, size_t count, int32_t object, std::string& key) {
+    key.clear();
+    for (size_t k = 0; k < count; ++k) {
+        const std::string& text = table.Cell(columns[k], object + 1);
+        for (size_t length = text.size();; length >>= 7) {
+            key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
+            if (length <= 0x7F) break;
+        }
+        key += text;
+    }
+}
 
-    int32_t ClassOf(int32_t object) {
-        const uint64_t hash = HashTexts(table_, columns_, object);
-        for (size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
-            const int32_t id = slots_[slot];
-            if (id == kEmptySlot) {
-                slots_[slot] = static_cast<int32_t>(firstMember_.size());
-                firstMember_.push_back(object);
-                hashOf_.push_back(hash);
-                return slots_[slot];
+// Rows lie apart in memory, so the reads of one object's cells cannot be
+// foreseen by the processor: ask for those of an object a few places ahead.
+constexpr size_t kPrefetchDistance = 8;
+
+void PrefetchCells(const TextGrid& table, const int32_t* columns, size_t count, int32_t object) {
+    for (size_t k = 0; k < count; ++k) __builtin_prefetch(&table.Cell(columns[k], object + 1));
+}
+
+// The classes after some more columns: the objects of an old class that have
+// the same key there stay together. Open addressing from the hash of
+// (old class, key) to the new class; each new class keeps a copy of its key,
+// so checking a match reads no other row of the table.
+class ClassSplit {
+public:
+    ClassSplit() : slots_(kInitialSlots), mask_(kInitialSlots - 1) {}
+
+    // Ready for the next step, keeping the room already taken.
+    void Clear() {
+        std::fill(slots_.begin(), slots_.end(), Slot{});
+        classes_.clear();
+        keys_.clear();
+    }
+
+    int32_t NewClass(int32_t oldClass, std::string_view key) {
+        const uint64_t hash = Mix(std::hash<std::string_view>{}(key) + 0x9e3779b97f4a7c15ULL * uint64_t(oldClass + 1));
+        for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.newClass == kEmptySlot) {
+                const auto newClass = static_cast<int32_t>(classes_.size());
+                slot = {hash, newClass};
+                classes_.push_back({oldClass, keys_.size(), key.size(), 0});
+                keys_.append(key);
+                if (2 * classes_.size() > slots_.size()) Grow();
+                return newClass;
             }
-            const auto at = static_cast<size_t>(id);
-            if (hashOf_[at] == hash && SameTexts(table_, columns_, firstMember_[at], object)) return id;
+            if (slot.hash != hash) continue;
+            NewClassInfo& info = classes_[static_cast<size_t>(slot.newClass)];
+            if (info.oldClass == oldClass && std::string_view(keys_).substr(info.keyAt, info.keySize) == key)
+                return slot.newClass;
         }
     }
 
-    int32_t Count() const { return static_cast<int32_t>(firstMember_.size()); }
+    void CountMember(int32_t newClass) { ++classes_[static_cast<size_t>(newClass)].members; }
+    bool Alone(int32_t newClass) const { return classes_[static_cast<size_t>(newClass)].members == 1; }
+    int32_t Count() const { return static_cast<int32_t>(classes_.size()); }
 
 private:
     static constexpr int32_t kEmptySlot = -1;
+    // Small to start with: the table grows with the classes, not the objects,
+    // and there may be few classes.
+    static constexpr size_t kInitialSlots = 64;
 
-    const TextGrid& table_;
-    const std::vector<int32_t>& columns_;
-    std::vector<int32_t> slots_;
+    // Keeps the table at most half full.
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        mask_ = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.newClass == kEmptySlot) continue;
+            size_t at = slot.hash & mask_;
+            while (slots_[at].newClass != kEmptySlot) at = (at + 1) & mask_;
+            slots_[at] = slot;
+        }
+    }
+
+    struct Slot {
+        uint64_t hash = 0;
+        int32_t newClass = kEmptySlot;
+    };
+    struct NewClassInfo {
+        int32_t oldClass;
+        size_t keyAt;
+        size_t keySize;
+        int32_t members;
+    };
+
+    std::vector<Slot> slots_;
     size_t mask_;
-    std::vector<int32_t> firstMember_;
-    std::vector<uint64_t> hashOf_;
+    std::vector<NewClassInfo> classes_;
+    std::string keys_;
 };
 
 }  // namespace
 
-IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const AttributeList& attributes, int32_t objects,
+IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vector<int32_t>& columns, int32_t objects,
                                            PhaseProgress& progress) {
-    IndiscernibilityClasses classes;
-    const std::vector<int32_t> columns = TickedColumns(attributes);
-    classes.classOf.assign(static_cast<size_t>(objects), IndiscernibilityClasses::kNone);
+    IndiscernibilityClasses result;
+    const auto n = static_cast<size_t>(objects);
+    result.classOf.assign(n, IndiscernibilityClasses::kNone);
     if (columns.empty()) {
-        for (int32_t i = 0; i < objects; ++i) progress.ObjectDone(i);
-        return classes;
+        progress.Finish();
+        return result;
     }
-    ClassIndex index(table, columns, objects);
-    for (int32_t i = 0; i < objects; ++i) {
-        classes.classOf[static_cast<size_t>(i)] = index.ClassOf(i);
-        progress.ObjectDone(i);
+
+    // The objects not yet settled, in object order, and their current classes.
+    std::vector<int32_t> unsettled(n);
+    for (size_t i = 0; i < n; ++i) unsettled[i] = static_cast<int32_t>(i);
+    std::vector<int32_t> current(n, 0);
+    int32_t classesOfUnsettled = 1;
+
+    const size_t steps = GroupingSteps(columns.size());
+    std::string key;
+    ClassSplit split;
+    for (size_t step = 0; step < steps && !unsettled.empty(); ++step) {
+        const size_t first = step * kColumnsPerStep;
+        const size_t count = std::min(kColumnsPerStep, columns.size() - first);
+        split.Clear();
+        for (size_t at = 0; at < unsettled.size(); ++at) {
+            if (at + kPrefetchDistance < unsettled.size())
+                PrefetchCells(table, columns.data() + first, count, unsettled[at + kPrefetchDistance]);
+            const int32_t object = unsettled[at];
+            BuildKey(table, columns.data() + first, count, object, key);
+            const int32_t newClass = split.NewClass(current[static_cast<size_t>(object)], key);
+            current[static_cast<size_t>(object)] = newClass;
+            split.CountMember(newClass);
+        }
+        size_t kept = 0;
+        for (const int32_t object : unsettled) {
+            if (split.Alone(current[static_cast<size_t>(object)]))
+                result.classOf[static_cast<size_t>(object)] = result.count++;
+            else
+                unsettled[kept++] = object;
+        }
+        unsettled.resize(kept);
+        classesOfUnsettled = split.Count();
+        progress.StepDone(static_cast<int64_t>(step));
     }
-    classes.count = index.Count();
-    return classes;
+    progress.Finish();
+
+    // What the columns could not split stays together; some class ids may go unused.
+    for (const int32_t object : unsettled)
+        result.classOf[static_cast<size_t>(object)] = result.count + current[static_cast<size_t>(object)];
+    if (!unsettled.empty()) result.count += classesOfUnsettled;
+    return result;
 }
 
 }  // namespace apx

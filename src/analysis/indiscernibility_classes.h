@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "analysis/phase_progress.h"
-#include "model/attribute_list.h"
 #include "model/text_grid.h"
 
 namespace apx {
@@ -16,13 +15,21 @@ struct IndiscernibilityClasses {
     // every object, when nothing is ticked.
     static constexpr int32_t kNone = -1;
 
-    std::vector<int32_t> classOf;  // per object (0-based), numbered from 0 in order of first member
+    std::vector<int32_t> classOf;  // per object (0-based): 0..count-1, or kNone
     int32_t count = 0;
 };
 
-// One pass over the ticked cells of objects 0..objects-1: time linear in the
-// cells read, memory linear in the objects. Reports each object as done.
-IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const AttributeList& attributes, int32_t objects,
+// Columns are taken a few at a time: an object's cells in neighbouring columns
+// lie side by side, so one visit to its row reads them all.
+inline constexpr size_t kColumnsPerStep = 8;
+inline size_t GroupingSteps(size_t columns) { return (columns + kColumnsPerStep - 1) / kColumnsPerStep; }
+
+// Splits the objects 0..objects-1 into classes by their texts in the columns,
+// a step of a few columns at a time; an object alone in its class is settled
+// and not read again. Time linear in the cells read (at most all of them),
+// memory linear in the objects and the texts of one step. No column: every
+// object is indiscernible from nothing.
+IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vector<int32_t>& columns, int32_t objects,
                                            PhaseProgress& progress);
 
 }  // namespace apx

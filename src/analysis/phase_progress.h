@@ -1,34 +1,37 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "analysis/analysis_progress.h"
 
 namespace apx {
 
-// Advances the progress of one phase that handles the objects one after another,
-// each worth a fixed number of ticks, reporting once per chunk of objects and
-// after the last one.
+// Advances the progress over one phase that is worth `ticks` and is done in
+// `steps` equal steps, reporting after every chunk of steps (some 64 reports a
+// phase) and after the last one.
 class PhaseProgress {
 public:
-    PhaseProgress(AnalysisProgress& progress, int64_t start, int64_t ticksPerObject, int32_t objects)
-        : progress_(progress), start_(start), ticksPerObject_(ticksPerObject), objects_(objects) {}
+    PhaseProgress(AnalysisProgress& progress, int64_t start, int64_t ticks, int64_t steps)
+        : progress_(progress), start_(start), ticks_(ticks), steps_(steps), stepsPerReport_(std::max<int64_t>(1, steps / 64)) {}
 
-    // Object `index` (0-based) is done.
-    void ObjectDone(int32_t index) {
-        const int32_t done = index + 1;
-        if (done % kObjectsPerReport == 0 || done == objects_) progress_.SetPosition(start_ + done * ticksPerObject_);
+    // Step `index` (0-based) is done.
+    void StepDone(int64_t index) {
+        const int64_t done = index + 1;
+        if (done % stepsPerReport_ == 0 || done == steps_) progress_.SetPosition(start_ + ticks_ * done / steps_);
     }
 
-    int64_t End() const { return start_ + int64_t{objects_} * ticksPerObject_; }
+    // The phase ended early: the steps left have nothing to do.
+    void Finish() { progress_.SetPosition(End()); }
+
+    int64_t End() const { return start_ + ticks_; }
 
 private:
-    static constexpr int32_t kObjectsPerReport = 256;
-
     AnalysisProgress& progress_;
     int64_t start_;
-    int64_t ticksPerObject_;
-    int32_t objects_;
+    int64_t ticks_;
+    int64_t steps_;
+    int64_t stepsPerReport_;
 };
 
 }  // namespace apx

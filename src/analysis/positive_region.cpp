@@ -27,15 +27,18 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 // Each text once, in collection order; of texts equal but for case, the first
-// collected stays (the stable sort keeps them in the order they came).
+// collected stays (the stable sort keeps them in the order they came). The
+// empty text, from the cells right of the shorter row, is left out.
 std::vector<std::string_view> CollectTexts(const TextGrid& lower) {
     std::vector<std::string_view> texts;
-    for (int32_t column = 1; column < lower.ColCount(); ++column)
-        for (int32_t row = 0; row < 2; ++row) texts.emplace_back(lower.Cell(column, row));
+    for (int32_t column = 1; column < lower.ColCount(); ++column) {
+        for (int32_t row = 0; row < 2; ++row) {
+            const std::string& text = lower.Cell(column, row);
+            if (!text.empty()) texts.emplace_back(text);
+        }
+    }
     std::stable_sort(texts.begin(), texts.end(), LessIgnoringCase);
     texts.erase(std::unique(texts.begin(), texts.end(), EqualIgnoringCase), texts.end());
-    // The empty text sorts first; it stems from the cells right of the shorter row.
-    if (!texts.empty() && texts.front().empty()) texts.erase(texts.begin());
     return texts;
 }
 

@@ -78,8 +78,8 @@ TEST(AnalysisDifferential, SameResultsAsThePairwiseMethod) {
         Observed fast(start);
         Observed literal(start);
         NoProgress progress;
-        RunAnalysis(fast.tables.table, fast.tables.attributes, fast.tables.Results(), n, m, progress);
-        testing::RunLiteralAnalysis(literal.tables.table, literal.tables.attributes, literal.tables.Results(), n, m);
+        RunAnalysis(fast.tables.table, fast.tables.attributes, fast.tables.Grids(), n, m, progress);
+        testing::RunLiteralAnalysis(literal.tables.table, literal.tables.attributes, literal.tables.Grids(), n, m);
 
         SCOPED_TRACE("trial " + std::to_string(trial));
         ExpectSameGrid(fast.tables.lower, literal.tables.lower, "lower");

@@ -11,16 +11,10 @@
 
 namespace apx::testing {
 
-// A decision table with its attribute list and the three result tables, shaped
-// as the window has them.
-struct AnalysisTables {
+// A decision table with its attribute list and the three result tables.
+struct AnalysisTables : ResultTables {
     TextGrid table;
     AttributeList attributes;
-    TextGrid lower{5, 2, 1, 0};
-    TextGrid upper{5, 2, 1, 0};
-    TextGrid positive{5, 1, 1, 0};
-
-    ResultGrids Results() { return {lower, upper, positive}; }
 
     // One row per object: the attribute values, then the decision.
     void Load(const std::vector<std::vector<std::string>>& rows) {

@@ -22,7 +22,7 @@ public:
 class AnalysisRunTest : public ::testing::Test {
 protected:
     void Run(int32_t n) {
-        RunAnalysis(tables.table, tables.attributes, tables.Results(), n, tables.attributes.Count(), progress);
+        RunAnalysis(tables.table, tables.attributes, tables.Grids(), n, tables.attributes.Count(), progress);
     }
     void LoadAndTickAll(const std::vector<Texts>& rows) {
         tables.Load(rows);
@@ -136,7 +136,7 @@ TEST_F(AnalysisRunTest, ProgressRunsFromZeroToNSquaredPlusTwoN) {
     EXPECT_EQ(progress.maximum, 1002000);
     EXPECT_EQ(progress.positions.back(), 1002000);
     EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
-    EXPECT_LT(progress.positions.size(), 100u);  // in chunks, not one call per object
+    EXPECT_LT(progress.positions.size(), 1000u);  // in chunks, not one call per object
 }
 
 }  // namespace
