@@ -36,6 +36,20 @@ void CellStore::ClearRow(int32_t row) {
     TrimRow(row);
 }
 
+void CellStore::AssignRow(int32_t row, std::vector<std::string> texts, size_t limit) {
+    if (row < 0) return;
+    if (texts.size() > limit) texts.resize(limit);
+    for (auto& text : texts)
+        if (text.empty()) text = " ";
+    const auto r = static_cast<size_t>(row);
+    if (r >= rows_.size()) {
+        if (texts.empty()) return;
+        rows_.resize(r + 1);
+    }
+    rows_[r] = std::move(texts);
+    TrimRow(row);
+}
+
 int32_t CellStore::RowSpan(int32_t row) const {
     if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return 0;
     return static_cast<int32_t>(rows_[static_cast<size_t>(row)].size());

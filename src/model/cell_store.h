@@ -20,6 +20,9 @@ public:
     void Write(int32_t col, int32_t row, std::string_view text);
     // Removes every entry of the row, whatever its column.
     void ClearRow(int32_t row);
+    // Makes the row hold exactly the first `limit` texts, in columns 0, 1, 2…
+    // with an empty text stored as " "; the texts' own storage is taken over.
+    void AssignRow(int32_t row, std::vector<std::string> texts, size_t limit);
     // The number of columns a row holds entries in, counted to its last entry.
     int32_t RowSpan(int32_t row) const;
     bool HasEntry(int32_t col, int32_t row) const { return !Read(col, row).empty(); }

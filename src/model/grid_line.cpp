@@ -34,11 +34,15 @@ int32_t GridLine::Add(std::string_view text) {
 
 // After the clear every position within the count is empty, so the k-th text
 // lands in position k: no need to search for the first empty one each time.
-void GridLine::Replace(const std::vector<std::string>& texts) {
-    ClearQuietly();
+void GridLine::Replace(std::vector<std::string> texts) {
     const auto count = static_cast<size_t>(Count());
-    for (size_t k = 0; k < texts.size() && k < count; ++k)
-        WriteItemQuietly(static_cast<int32_t>(k), StoredForm(texts[k]));
+    if (kind_ == LineKind::Row) {
+        grid_.AssignRowQuietly(index_, std::move(texts), count);
+    } else {
+        ClearQuietly();
+        for (size_t k = 0; k < texts.size() && k < count; ++k)
+            WriteItemQuietly(static_cast<int32_t>(k), StoredForm(texts[k]));
+    }
     grid_.ReportCellsChanged();
 }
 

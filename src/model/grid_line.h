@@ -29,7 +29,7 @@ public:
     int32_t Add(std::string_view text);
     // Clear, then add each text in order; texts beyond the count are dropped.
     // The grid is redrawn once, at the end.
-    void Replace(const std::vector<std::string>& texts);
+    void Replace(std::vector<std::string> texts);
 
 private:
     void ClearQuietly();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/cell_store.h"
 #include "model/grid_line.h"
@@ -54,6 +55,9 @@ private:
     // Writes without telling the observer; the caller reports the batch.
     void WriteQuietly(int32_t col, int32_t row, std::string_view text) { cells_.Write(col, row, text); }
     void ClearRowQuietly(int32_t row) { cells_.ClearRow(row); }
+    void AssignRowQuietly(int32_t row, std::vector<std::string> texts, size_t limit) {
+        cells_.AssignRow(row, std::move(texts), limit);
+    }
     void ReportCellsChanged();
 
     int32_t colCount_ = 5;

@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "cli/cli_app.h"
+
+namespace apx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAttributes = 10;
+
+// A table file of `objects` lines: attribute values drawn from a few short
+// texts, random 0/1 decisions.
+fs::path WriteLargeTable(const fs::path& folder, int objects) {
+    const fs::path path = folder / "large.tab";
+    std::ofstream out(path, std::ios::binary);
+    std::mt19937 random(7);
+    const char* values[] = {"lo", "mid", "hi"};
+    std::string line;
+    for (int i = 0; i < objects; ++i) {
+        line.clear();
+        for (int a = 0; a < kAttributes; ++a) (line += values[random() % 3]) += ' ';
+        line += random() % 2 ? "1 \r\n" : "0 \r\n";
+        out << line;
+    }
+    return path;
+}
+
+double MaxRssMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The whole command-line run on a table far beyond the window's limits:
+// load, analysis on every attribute, report written to a file.
+void BM_CliMillionObjects(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "apx-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path folder = pattern;
+    const auto objects = static_cast<int>(state.range(0));
+    const fs::path table = WriteLargeTable(folder, objects);
+    const std::string report = (folder / "report.txt").string();
+    const double rssBefore = MaxRssMegabytes();
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        const int code = cli::RunCli({table.string(), "--attributes", "all", "--no-limits", "--report", report},
+                                     {out, err, false});
+        if (code != 0) state.SkipWithError(err.str().c_str());
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(table)) / (1024.0 * 1024.0);
+    state.counters["report_MB"] = static_cast<double>(fs::file_size(report)) / (1024.0 * 1024.0);
+    state.counters["max_rss_growth_MB"] = MaxRssMegabytes() - rssBefore;
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_CliMillionObjects)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace apx
