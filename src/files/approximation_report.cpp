@@ -25,7 +25,11 @@ void AppendApproximation(std::string& out, const char* heading, const TextGrid& 
 }  // namespace
 
 std::string FormatApproximationReport(const TextGrid& lower, const TextGrid& upper, const TextGrid& positive) {
+    // The row lines can be megabytes long (a million objects): one allocation.
+    constexpr size_t kHeadingsSize = 200;
     std::string report;
+    report.reserve(kHeadingsSize + RowLineSize(lower, 0) + RowLineSize(lower, 1) + RowLineSize(upper, 0) +
+                   RowLineSize(upper, 1) + RowLineSize(positive, 0));
     AppendApproximation(report, "Aproksymacja dolna:", lower);
     AppendApproximation(report, "Aproksymacja g\xF3rna:", upper);
     AppendLine(report, "Obszar pozytywny:");

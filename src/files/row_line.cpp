@@ -10,4 +10,10 @@ void AppendRowLine(std::string& out, const TextGrid& grid, int32_t row) {
     out += kLineEnd;
 }
 
+size_t RowLineSize(const TextGrid& grid, int32_t row) {
+    size_t size = sizeof kLineEnd - 1;
+    for (int32_t c = 1; c < grid.ColCount(); ++c) size += grid.Cell(c, row).size() + 1;
+    return size;
+}
+
 }  // namespace apx
