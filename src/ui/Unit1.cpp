@@ -61,16 +61,10 @@ Control* Place(Control* control, int left, int top, int width, int height) {
     return control;
 }
 
-QLabel* MakeLabel(QWidget* client, const QString& text, int left, int top, int width, int height) {
-    return Place(new QLabel(text, client), left, top, width, height);
-}
-
-QPushButton* MakeButton(QWidget* client, const QString& text, int left, int top, int width, int height) {
-    return Place(new QPushButton(text, client), left, top, width, height);
-}
-
-QLineEdit* MakeCountBox(QWidget* client, const QString& text, int left, int top, int width, int height) {
-    return Place(new QLineEdit(text, client), left, top, width, height);
+// A label, button or edit box with its starting text.
+template <typename Control>
+Control* MakeWithText(QWidget* client, const QString& text, int left, int top, int width, int height) {
+    return Place(new Control(text, client), left, top, width, height);
 }
 
 apx::ui::UpDown* MakeSpinner(QWidget* client, int16_t min, int16_t max, int16_t position, int left, int top) {
@@ -99,7 +93,6 @@ TForm1::TForm1(QWidget* parent)
       guard_(new apx::ui::InputGuard(this)) {
     setWindowTitle(apx::ui::ApplicationTitle());
     setFont(WindowFont());
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     // The controls sit on a client area of fixed least size; when the window
     // is smaller, scroll bars show.
@@ -127,27 +120,27 @@ TForm1::TForm1(QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls(QWidget* client) {
-    Label1 = MakeLabel(client, QStringLiteral("System decyzyjny"), 16, 16, 108, 16);
-    Label2 = MakeLabel(client, QStringLiteral("Ilość atrybutów"), 16, 251, 88, 16);
-    Label3 = MakeLabel(client, QStringLiteral("Ilość obiektów"), 248, 251, 85, 16);
+    Label1 = MakeWithText<QLabel>(client, QStringLiteral("System decyzyjny"), 16, 16, 108, 16);
+    Label2 = MakeWithText<QLabel>(client, QStringLiteral("Ilość atrybutów"), 16, 251, 88, 16);
+    Label3 = MakeWithText<QLabel>(client, QStringLiteral("Ilość obiektów"), 248, 251, 85, 16);
     Bevel1 = Place(new apx::ui::Bevel(client), 16, 264, 537, 17);
-    Label4 = MakeLabel(client, QStringLiteral("Aproksymacja dolna"), 16, 288, 124, 16);
-    Label5 = MakeLabel(client, QStringLiteral("Aproksymacja górna"), 16, 392, 125, 16);
-    Label6 = MakeLabel(client, QStringLiteral("Obszar pozytywny"), 16, 488, 108, 16);
-    Label7 = MakeLabel(client, QStringLiteral("Porównaj atrybuty"), 448, 8, 106, 16);
+    Label4 = MakeWithText<QLabel>(client, QStringLiteral("Aproksymacja dolna"), 16, 288, 124, 16);
+    Label5 = MakeWithText<QLabel>(client, QStringLiteral("Aproksymacja górna"), 16, 392, 125, 16);
+    Label6 = MakeWithText<QLabel>(client, QStringLiteral("Obszar pozytywny"), 16, 488, 108, 16);
+    Label7 = MakeWithText<QLabel>(client, QStringLiteral("Porównaj atrybuty"), 448, 8, 106, 16);
     StringGrid1 = Place(new StringGrid(5, 5, 1, 1, {.editable = true, .columnSizing = true}, client), 16, 32, 425, 209);
-    Edit1 = MakeCountBox(client, QStringLiteral("2"), 112, 248, 81, 24);
+    Edit1 = MakeWithText<QLineEdit>(client, QStringLiteral("2"), 112, 248, 81, 24);
     UpDown1 = MakeSpinner(client, apx::kMinAttributes, apx::kMaxAttributes, 2, 193, 248);
-    Edit2 = MakeCountBox(client, QStringLiteral("3"), 344, 248, 81, 24);
+    Edit2 = MakeWithText<QLineEdit>(client, QStringLiteral("3"), 344, 248, 81, 24);
     UpDown2 = MakeSpinner(client, apx::kMinObjects, apx::kMaxObjects, 3, 425, 248);
-    Button1 = MakeButton(client, QStringLiteral("Policz"), 480, 280, 75, 25);
+    Button1 = MakeWithText<QPushButton>(client, QStringLiteral("Policz"), 480, 280, 75, 25);
     DolnaGrid = MakeResultGrid(client, 2, 16, 304, 537, 73);
     GornaGrid = MakeResultGrid(client, 2, 16, 408, 537, 73);
     PozGrid = MakeResultGrid(client, 1, 16, 504, 537, 41);
     PorownajList = Place(new apx::ui::CheckListBox(client), 448, 32, 105, 241);
-    Button2 = MakeButton(client, QStringLiteral("Zapisz"), 328, 8, 57, 25);
-    Button3 = MakeButton(client, QStringLiteral("Wczytaj"), 384, 8, 57, 25);
-    Button4 = MakeButton(client, QStringLiteral("Zapisz"), 480, 384, 75, 25);
+    Button2 = MakeWithText<QPushButton>(client, QStringLiteral("Zapisz"), 328, 8, 57, 25);
+    Button3 = MakeWithText<QPushButton>(client, QStringLiteral("Wczytaj"), 384, 8, 57, 25);
+    Button4 = MakeWithText<QPushButton>(client, QStringLiteral("Zapisz"), 480, 384, 75, 25);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setFont(font());
