@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "model/decision_table.h"
 
@@ -36,7 +37,7 @@ public:
             texts.reserve(objects.size() + 1);
             texts.push_back(grid_.Cell(0, row));  // the label stays
             for (const int32_t object : objects) texts.push_back(ObjectLabel(int64_t{object} + 1));
-            grid_.RowView(row).Replace(texts);
+            grid_.RowView(row).Replace(std::move(texts));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "analysis/indiscernibility_classes.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,14 +33,6 @@ void BuildKey(const TextGrid& table, const int32_t* columns, size_t count, int32
     }
 }
 
-// Rows lie apart in memory, so the reads of one object's cells cannot be
-// foreseen by the processor: ask for those of an object a few places ahead.
-constexpr size_t kPrefetchDistance = 8;
-
-void PrefetchCells(const TextGrid& table, const int32_t* columns, size_t count, int32_t object) {
-    for (size_t k = 0; k < count; ++k) __builtin_prefetch(&table.Cell(columns[k], object + 1));
-}
-
 // The classes after some more columns: the objects of an old class that have
 // the same key there stay together. Open addressing from the hash of
 // (old class, key) to the new class; each new class keeps a copy of its key,
@@ -48,9 +41,11 @@ class ClassSplit {
 public:
     ClassSplit() : slots_(kInitialSlots), mask_(kInitialSlots - 1) {}
 
-    // Ready for the next step, keeping the room already taken.
-    void Clear() {
-        std::fill(slots_.begin(), slots_.end(), Slot{});
+    // Ready for a step over that many objects. The room already taken is kept,
+    // but no more of it is cleared than so few objects can fill.
+    void Clear(size_t objects) {
+        slots_.assign(std::min(slots_.size(), std::bit_ceil(2 * objects + 2)), Slot{});
+        mask_ = slots_.size() - 1;
         classes_.clear();
         keys_.clear();
     }
@@ -137,12 +132,9 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
     ClassSplit split;
     for (size_t step = 0; step < steps && !unsettled.empty(); ++step) {
         const size_t first = step * kColumnsPerStep;
-        const size_t count = std::min(kColumnsPerStep, columns.size() - first);
-        split.Clear();
-        for (size_t at = 0; at < unsettled.size(); ++at) {
-            if (at + kPrefetchDistance < unsettled.size())
-                PrefetchCells(table, columns.data() + first, count, unsettled[at + kPrefetchDistance]);
-            const int32_t object = unsettled[at];
+        const size_t count = step + 1 == steps ? columns.size() - first : kColumnsPerStep;
+        split.Clear(unsettled.size());
+        for (const int32_t object : unsettled) {
             BuildKey(table, columns.data() + first, count, object, key);
             const int32_t newClass = split.NewClass(current[static_cast<size_t>(object)], key);
             current[static_cast<size_t>(object)] = newClass;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,9 +22,10 @@ struct IndiscernibilityClasses {
 };
 
 // Columns are taken a few at a time: an object's cells in neighbouring columns
-// lie side by side, so one visit to its row reads them all.
+// lie side by side, so one visit to its row reads them all. The last step also
+// takes the columns left over, rather than a visit to every row for a few.
 inline constexpr size_t kColumnsPerStep = 8;
-inline size_t GroupingSteps(size_t columns) { return (columns + kColumnsPerStep - 1) / kColumnsPerStep; }
+inline size_t GroupingSteps(size_t columns) { return std::max<size_t>(1, columns / kColumnsPerStep); }
 
 // Splits the objects 0..objects-1 into classes by their texts in the columns,
 // a step of a few columns at a time; an object alone in its class is settled

@@ -42,12 +42,22 @@ AnalysisTables RandomTables(std::mt19937& random, int32_t& n) {
     static const std::vector<std::string> kDecisions{"0", "1", "7", "-3", "$B", "x10", "", "1 ", "tak", "-2147483648"};
     auto pick = [&random](int32_t count) { return std::uniform_int_distribution<int32_t>(0, count - 1)(random); };
     AnalysisTables tables;
-    const int32_t m = 1 + pick(4);
+    const int32_t m = 1 + pick(20);  // also wide enough to be split in several steps
     const int32_t rows = 1 + pick(24);
     std::vector<std::vector<std::string>> table(static_cast<size_t>(rows));
     const int32_t distinct = 1 + pick(static_cast<int32_t>(kValues.size()));
-    for (auto& row : table) {
-        for (int32_t c = 0; c < m; ++c) row.push_back(kValues[static_cast<size_t>(pick(distinct))]);
+    auto value = [&] { return kValues[static_cast<size_t>(pick(distinct))]; };
+    for (size_t i = 0; i < table.size(); ++i) {
+        // Often a near copy of an earlier row, so that wide rows still agree
+        // on many columns and differ in one.
+        auto& row = table[i];
+        if (i > 0 && pick(2)) {
+            const auto& source = table[static_cast<size_t>(pick(static_cast<int32_t>(i)))];
+            row.assign(source.begin(), source.begin() + m);
+            if (pick(2)) row[static_cast<size_t>(pick(m))] = value();
+        } else {
+            for (int32_t c = 0; c < m; ++c) row.push_back(value());
+        }
         row.push_back(kDecisions[static_cast<size_t>(pick(static_cast<int32_t>(kDecisions.size())))]);
     }
     tables.Load(table);

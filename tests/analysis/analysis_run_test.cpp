@@ -89,6 +89,14 @@ TEST_F(AnalysisRunTest, PositiveRegionSortsLabelsAsTextIgnoringCase) {
     EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u10", "u2", "u5"}));
 }
 
+TEST_F(AnalysisRunTest, PositiveRegionOrdersTextsAlikeInTheirFirstBytes) {
+    const Texts collected{"u12345679", "U1234567", "u123456789", "u12345678", "u1234567", "u12345678", "U12345670"};
+    tables.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
+    for (size_t k = 0; k < collected.size(); ++k) tables.lower.SetCell(static_cast<int32_t>(k) + 1, 0, collected[k]);
+    FillPositiveRegion(tables.lower, tables.positive);
+    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"U1234567", "U12345670", "u12345678", "u123456789", "u12345679"}));
+}
+
 TEST_F(AnalysisRunTest, SecondRunGivesTheSameTablesAndKeepsDecisions) {
     LoadAndTickAll({{"p", "a", "7"}, {"p", "b", "x"}, {"q", "a", "$B"}, {"p", "a", "2"}, {"q", "a", "1"}});
     Run(5);
