@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct ReportCase {
     std::array<const char*, 5> rowLines;  // lines 4, 6, 10, 12 and 15
     size_t size;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 
 class ApproximationReport : public testing::TestWithParam<ReportCase> {};
 

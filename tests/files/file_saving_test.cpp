@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <ostream>
 #include <string>
 
 #include "files/file_failure.h"
@@ -124,6 +125,9 @@ struct ShortWrite {
     const char* name;
     WriteCall write;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const ShortWrite& c, std::ostream* out) { *out << c.name; }
 
 class FileSavingStopsShort : public FileSaving, public testing::WithParamInterface<ShortWrite> {};
 

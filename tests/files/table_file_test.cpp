@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ struct LoadCase {
     int32_t n;
     Rows rows;
 };
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class TableFileLoad : public TableFile, public testing::WithParamInterface<LoadCase> {};
 
