@@ -108,6 +108,7 @@ TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
               "Cannot open file \"" + (folder / "none.tab").string() + "\". No such file or directory");
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder, "x"); }),
               "Cannot create file \"" + folder.string() + "\". Is a directory");
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder); }), "Cannot open file \"" + folder.string() + "\". Is a directory");
     // A UTF-8 name is shown in Windows-1250.
     EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "g\xC3\xB3rna.tab"); }),
               "Cannot open file \"" + folder.string() + "/g\xF3rna.tab\". No such file or directory");
