@@ -35,8 +35,8 @@ void BuildKey(const TextGrid& table, const int32_t* columns, size_t count, int32
 
 // The classes after some more columns: the objects of an old class that have
 // the same key there stay together. Open addressing from the hash of
-// (old class, key) to the new class; each new class keeps a copy of its key,
-// so checking a match reads no other row of the table.
+// (old class, key) to the new class; each slot keeps what a match is checked
+// against, with a copy of the key, so a check reads no other row of the table.
 class ClassSplit {
 public:
     ClassSplit() : slots_(kInitialSlots), mask_(kInitialSlots - 1) {}
@@ -46,38 +46,48 @@ public:
     void Clear(size_t objects) {
         slots_.assign(std::min(slots_.size(), std::bit_ceil(2 * objects + 2)), Slot{});
         mask_ = slots_.size() - 1;
-        classes_.clear();
+        members_.clear();
         keys_.clear();
     }
 
-    int32_t NewClass(int32_t oldClass, std::string_view key) {
+    // The new class of an object of that old class with that key; counts the
+    // object as one of its members.
+    int32_t Join(int32_t oldClass, std::string_view key) {
         const uint64_t hash = Mix(std::hash<std::string_view>{}(key) + 0x9e3779b97f4a7c15ULL * uint64_t(oldClass + 1));
         for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.newClass == kEmptySlot) {
-                const auto newClass = static_cast<int32_t>(classes_.size());
-                slot = {hash, newClass};
-                classes_.push_back({oldClass, keys_.size(), key.size(), 0});
+                const auto newClass = static_cast<int32_t>(members_.size());
+                slot = {hash, newClass, oldClass, keys_.size(), key.size()};
+                members_.push_back(1);
                 keys_.append(key);
-                if (2 * classes_.size() > slots_.size()) Grow();
+                if (2 * members_.size() > slots_.size()) Grow();
                 return newClass;
             }
-            if (slot.hash != hash) continue;
-            NewClassInfo& info = classes_[static_cast<size_t>(slot.newClass)];
-            if (info.oldClass == oldClass && std::string_view(keys_).substr(info.keyAt, info.keySize) == key)
+            if (slot.hash == hash && slot.oldClass == oldClass &&
+                std::string_view(keys_).substr(slot.keyAt, slot.keySize) == key) {
+                ++members_[static_cast<size_t>(slot.newClass)];
                 return slot.newClass;
+            }
         }
     }
 
-    void CountMember(int32_t newClass) { ++classes_[static_cast<size_t>(newClass)].members; }
-    bool Alone(int32_t newClass) const { return classes_[static_cast<size_t>(newClass)].members == 1; }
-    int32_t Count() const { return static_cast<int32_t>(classes_.size()); }
+    bool Alone(int32_t newClass) const { return members_[static_cast<size_t>(newClass)] == 1; }
+    int32_t Count() const { return static_cast<int32_t>(members_.size()); }
 
 private:
     static constexpr int32_t kEmptySlot = -1;
     // Small to start with: the table grows with the classes, not the objects,
     // and there may be few classes.
     static constexpr size_t kInitialSlots = 64;
+
+    struct Slot {
+        uint64_t hash = 0;
+        int32_t newClass = kEmptySlot;
+        int32_t oldClass = 0;
+        size_t keyAt = 0;
+        size_t keySize = 0;
+    };
 
     // Keeps the table at most half full.
     void Grow() {
@@ -92,20 +102,9 @@ private:
         }
     }
 
-    struct Slot {
-        uint64_t hash = 0;
-        int32_t newClass = kEmptySlot;
-    };
-    struct NewClassInfo {
-        int32_t oldClass;
-        size_t keyAt;
-        size_t keySize;
-        int32_t members;
-    };
-
     std::vector<Slot> slots_;
     size_t mask_;
-    std::vector<NewClassInfo> classes_;
+    std::vector<int32_t> members_;  // per new class
     std::string keys_;
 };
 
@@ -115,16 +114,18 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
                                            PhaseProgress& progress) {
     IndiscernibilityClasses result;
     const auto n = static_cast<size_t>(objects);
-    result.classOf.assign(n, IndiscernibilityClasses::kNone);
     if (columns.empty()) {
+        result.classOf.assign(n, IndiscernibilityClasses::kNone);
         progress.Finish();
         return result;
     }
 
-    // The objects not yet settled, in object order, and their current classes.
+    // The objects not yet settled, in object order. Until it is settled, an
+    // object's entry holds its class after the steps so far.
     std::vector<int32_t> unsettled(n);
     for (size_t i = 0; i < n; ++i) unsettled[i] = static_cast<int32_t>(i);
-    std::vector<int32_t> current(n, 0);
+    std::vector<int32_t>& classOf = result.classOf;
+    classOf.assign(n, 0);
     int32_t classesOfUnsettled = 1;
 
     const size_t steps = GroupingSteps(columns.size());
@@ -136,14 +137,15 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
         split.Clear(unsettled.size());
         for (const int32_t object : unsettled) {
             BuildKey(table, columns.data() + first, count, object, key);
-            const int32_t newClass = split.NewClass(current[static_cast<size_t>(object)], key);
-            current[static_cast<size_t>(object)] = newClass;
-            split.CountMember(newClass);
+            int32_t& objectClass = classOf[static_cast<size_t>(object)];
+            objectClass = split.Join(objectClass, key);
         }
+        // Settled objects take the ids from 0 up, in the order they settle.
         size_t kept = 0;
         for (const int32_t object : unsettled) {
-            if (split.Alone(current[static_cast<size_t>(object)]))
-                result.classOf[static_cast<size_t>(object)] = result.count++;
+            int32_t& objectClass = classOf[static_cast<size_t>(object)];
+            if (split.Alone(objectClass))
+                objectClass = result.count++;
             else
                 unsettled[kept++] = object;
         }
@@ -154,8 +156,7 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
     progress.Finish();
 
     // What the columns could not split stays together; some class ids may go unused.
-    for (const int32_t object : unsettled)
-        result.classOf[static_cast<size_t>(object)] = result.count + current[static_cast<size_t>(object)];
+    for (const int32_t object : unsettled) classOf[static_cast<size_t>(object)] += result.count;
     if (!unsettled.empty()) result.count += classesOfUnsettled;
     return result;
 }
