@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <new>
 
 #include "analysis/analysis_run.h"
 #include "analysis/indiscernible.h"
@@ -25,6 +24,7 @@
 #include "files/table_file_format.h"
 #include "files/table_file_load.h"
 #include "model/decision_table.h"
+#include "model/failure_text.h"
 #include "progress_bar_reporter.h"
 #include "text_conversion.h"
 
@@ -286,10 +286,8 @@ void TForm1::ShowFailure(const std::exception_ptr& failure) {
     QString text;
     try {
         std::rethrow_exception(failure);
-    } catch (const std::bad_alloc&) {
-        text = apx::ui::FailureText("Out of memory");
     } catch (const std::exception& e) {
-        text = apx::ui::FailureText(e.what());
+        text = apx::ui::FromCp1250(apx::FailureText(e));
     } catch (...) {
         text = apx::ui::FailureText("Unknown failure");
     }

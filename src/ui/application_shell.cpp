@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <string>
 
+#include "model/failure_text.h"
 #include "text_conversion.h"
 
 namespace apx::ui {
@@ -31,10 +32,6 @@ void InitialiseApplication(QApplication& application) {
 
 void HandlePendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-QString FailureText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
-    return FromCp1250(text);
-}
+QString FailureText(std::string_view message) { return FromCp1250(apx::FailureText(message)); }
 
 }  // namespace apx::ui
