@@ -39,7 +39,10 @@ void BuildKey(const TextGrid& table, const int32_t* columns, size_t count, int32
 // against, with a copy of the key, so a check reads no other row of the table.
 class ClassSplit {
 public:
-    ClassSplit() : slots_(kInitialSlots), mask_(kInitialSlots - 1) {}
+    // Sized for as many classes as objects, up to a limit: the table grows
+    // with the classes, and there may be far fewer classes than objects.
+    explicit ClassSplit(size_t objects)
+        : slots_(std::bit_ceil(2 * std::min(objects, kMostObjectsSizedFor) + 2)), mask_(slots_.size() - 1) {}
 
     // Ready for a step over that many objects. The room already taken is kept,
     // but no more of it is cleared than so few objects can fill.
@@ -77,9 +80,7 @@ public:
 
 private:
     static constexpr int32_t kEmptySlot = -1;
-    // Small to start with: the table grows with the classes, not the objects,
-    // and there may be few classes.
-    static constexpr size_t kInitialSlots = 64;
+    static constexpr size_t kMostObjectsSizedFor = 1 << 16;
 
     struct Slot {
         uint64_t hash = 0;
@@ -130,7 +131,7 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
 
     const size_t steps = GroupingSteps(columns.size());
     std::string key;
-    ClassSplit split;
+    ClassSplit split(n);
     for (size_t step = 0; step < steps && !unsettled.empty(); ++step) {
         const size_t first = step * kColumnsPerStep;
         const size_t count = step + 1 == steps ? columns.size() - first : kColumnsPerStep;
