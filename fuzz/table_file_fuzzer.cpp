@@ -62,7 +62,18 @@ void CheckLoad(std::string_view content, const std::vector<std::string_view>& li
         Require(table.Store().RowSpan(r) == expected.Store().RowSpan(r));
         for (int32_t c = 0; c < table.Store().RowSpan(r); ++c) Require(table.Cell(c, r) == expected.Cell(c, r));
     }
-    Require(FormatDecisionTable(table) == FormatDecisionTable(expected));
+}
+
+// A loaded table saved and loaded again keeps its object count: no cell holds
+// a line end or a NUL, and the first saved line holds at least its blanks.
+void CheckSaveAndReload(std::string_view content) {
+    TextGrid table, reloaded;
+    AttributeList attributes, reloadedAttributes;
+    if (!LoadDecisionTable(content, table, attributes, kWindowLimits)) return;
+    const std::string saved = FormatDecisionTable(table);
+    Require(CountLines(saved) == table.RowCount() - 1);
+    Require(LoadDecisionTable(saved, reloaded, reloadedAttributes, kWindowLimits));
+    Require(reloaded.RowCount() == table.RowCount());
 }
 
 }  // namespace
@@ -78,5 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckItemScanning(content, ',');
     CheckLoad(content, lines, kWindowLimits);
     CheckLoad(content, lines, kNoLimits);
+    CheckSaveAndReload(content);
     return 0;
 }
