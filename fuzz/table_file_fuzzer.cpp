@@ -29,10 +29,23 @@ void CheckItemScanning(std::string_view text, char delimiter) {
     Require(std::equal(leading.begin(), leading.end(), all.begin(), all.begin() + static_cast<ptrdiff_t>(limit)));
 }
 
+// The lines, each followed by one line end (CR, LF or CR LF), make up the
+// content up to its first NUL, the last line end being optional.
 void CheckLines(std::string_view content, const std::vector<std::string_view>& lines) {
     Require(CountLines(content) == static_cast<int64_t>(lines.size()));
-    for (std::string_view line : lines)
-        Require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
+    const std::string_view text = content.substr(0, content.find('\0'));
+    size_t at = 0;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        Require(lines[k].data() == text.data() + at);
+        Require(lines[k].find_first_of("\r\n") == std::string_view::npos);
+        at += lines[k].size();
+        if (at == text.size()) {
+            Require(k + 1 == lines.size());  // only the last line may lack its end
+            break;
+        }
+        at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    }
+    Require(at == text.size());
 }
 
 // The load done literally: every line split, every item of each row made.
