@@ -40,7 +40,7 @@ void CellStore::AssignRow(int32_t row, std::vector<std::string> texts, size_t li
     if (row < 0) return;
     if (texts.size() > limit) texts.resize(limit);
     for (auto& text : texts)
-        if (text.empty()) text = " ";
+        if (text.empty()) text.assign(1, ' ');
     const auto r = static_cast<size_t>(row);
     if (r >= rows_.size()) {
         if (texts.empty()) return;

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "model/attribute_list.h"
+#include "model/decision_table.h"
 
 namespace apx {
 namespace {
 
 AttributeList ListOf(int32_t count) {
     AttributeList list;
-    for (int32_t k = 1; k <= count; ++k) list.Append("a" + std::to_string(k));
+    for (int32_t k = 1; k <= count; ++k) list.Append(AttributeLabel(k));
     return list;
 }
 

@@ -31,7 +31,7 @@ TEST_F(DecisionTableTest, LayoutWritesLabelsAndAnUntickedAttributeList) {
         for (int32_t c = 1; c < 5; ++c) EXPECT_EQ(table.Cell(c, r), "");
     ASSERT_EQ(attributes.Count(), 3);
     for (int32_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(attributes.Caption(k), "a" + std::to_string(k + 1));
+        EXPECT_EQ(attributes.Caption(k), AttributeLabel(k + 1));
         EXPECT_FALSE(attributes.IsTicked(k));
     }
 }

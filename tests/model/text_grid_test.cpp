@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "model/text_grid.h"
 
 namespace apx {
@@ -61,7 +63,11 @@ struct RecordingObserver : GridObserver {
                          std::to_string(to));
     }
     void ResizeFinished(Dimension, int32_t, int32_t) override { events.push_back("resized"); }
-    void CellChanged(int32_t c, int32_t r) override { events.push_back("cell " + std::to_string(c) + "," + std::to_string(r)); }
+    void CellChanged(int32_t c, int32_t r) override {
+        std::ostringstream event;
+        event << "cell " << c << "," << r;
+        events.push_back(event.str());
+    }
     void CellsChanged() override { events.push_back("cells"); }
 };
 
