@@ -35,7 +35,7 @@ public:
             const std::vector<int32_t>& objects = objects_[static_cast<size_t>(row)];
             std::vector<std::string> texts;
             texts.reserve(objects.size() + 1);
-            texts.push_back(grid_.Cell(0, row));  // the label stays
+            texts.emplace_back(grid_.Cell(0, row));  // the label stays
             for (const int32_t object : objects) texts.push_back(ObjectLabel(int64_t{object} + 1));
             grid_.RowView(row).Replace(std::move(texts));
         }

@@ -24,7 +24,7 @@ uint64_t Mix(uint64_t hash) {
 void BuildKey(const TextGrid& table, const int32_t* columns, size_t count, int32_t object, std::string& key) {
     key.clear();
     for (size_t k = 0; k < count; ++k) {
-        const std::string& text = table.Cell(columns[k], object + 1);
+        const std::string_view text = table.Cell(columns[k], object + 1);
         for (size_t length = text.size();; length >>= 7) {
             key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
             if (length <= 0x7F) break;

@@ -51,7 +51,7 @@ std::vector<SortKey> CollectTexts(const TextGrid& lower) {
     std::vector<SortKey> texts;
     for (int32_t column = 1; column < lower.ColCount(); ++column) {
         for (int32_t row = 0; row < 2; ++row) {
-            const std::string& text = lower.Cell(column, row);
+            const std::string_view text = lower.Cell(column, row);
             if (!text.empty()) texts.push_back(MakeSortKey(text));
         }
     }

@@ -1,67 +1,97 @@
 #include "model/cell_store.h"
 
+#include <limits>
+#include <new>
+
 namespace apx {
 
 namespace {
-const std::string kEmptyText;
+
+// Cell ends are 32-bit: a row whose texts would outgrow that cannot be held.
+uint32_t CheckedEnd(size_t end) {
+    if (end > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
+    return static_cast<uint32_t>(end);
 }
 
-const std::string& CellStore::Read(int32_t col, int32_t row) const {
+}  // namespace
+
+std::string_view CellStore::Read(int32_t col, int32_t row) const {
     const auto r = static_cast<size_t>(row);
     const auto c = static_cast<size_t>(col);
-    if (row < 0 || col < 0 || r >= rows_.size() || c >= rows_[r].size()) return kEmptyText;
-    return rows_[r][c];
+    if (row < 0 || col < 0 || r >= rows_.size() || c >= rows_[r].ends.size()) return {};
+    const Row& cells = rows_[r];
+    const size_t begin = cells.Begin(c);
+    return std::string_view(cells.bytes).substr(begin, cells.ends[c] - begin);
 }
 
 void CellStore::Write(int32_t col, int32_t row, std::string_view text) {
     if (row < 0 || col < 0) return;  // cell indices are never negative
-    const auto r = static_cast<size_t>(row);
     const auto c = static_cast<size_t>(col);
-    if (text.empty()) {
-        if (r < rows_.size() && c < rows_[r].size()) {
-            rows_[r][c].clear();
-            TrimRow(row);
-        }
+    if (text.empty() && (static_cast<size_t>(row) >= rows_.size() || c >= rows_[static_cast<size_t>(row)].ends.size()))
+        return;
+    Row& cells = *RowToWrite(row);
+    if (c >= cells.ends.size()) {
+        // New cells up to this one; those before it are empty.
+        cells.ends.resize(c, CheckedEnd(cells.bytes.size()));
+        cells.ends.push_back(CheckedEnd(cells.bytes.size() + text.size()));
+        cells.bytes.append(text);
         return;
     }
-    if (r >= rows_.size()) rows_.resize(r + 1);
-    auto& cells = rows_[r];
-    if (c >= cells.size()) cells.resize(c + 1);
-    cells[c].assign(text);
+    const size_t begin = cells.Begin(c);
+    const size_t oldSize = cells.ends[c] - begin;
+    CheckedEnd(cells.bytes.size() - oldSize + text.size());
+    cells.bytes.replace(begin, oldSize, text);
+    const auto grown = static_cast<uint32_t>(text.size() - oldSize);  // wraps round when the text shrinks
+    for (size_t k = c; k < cells.ends.size(); ++k) cells.ends[k] += grown;
+    cells.DropEmptyTail();
+    ReleaseIfEmpty(static_cast<size_t>(row));
 }
 
 void CellStore::ClearRow(int32_t row) {
     if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return;
-    std::vector<std::string>().swap(rows_[static_cast<size_t>(row)]);
-    TrimRow(row);
+    rows_[static_cast<size_t>(row)] = Row{};
+    ReleaseIfEmpty(static_cast<size_t>(row));
 }
 
-void CellStore::AssignRow(int32_t row, std::vector<std::string> texts, size_t limit) {
+void CellStore::AssignRow(int32_t row, const std::vector<std::string>& texts, size_t limit) {
     if (row < 0) return;
-    if (texts.size() > limit) texts.resize(limit);
-    for (auto& text : texts)
-        if (text.empty()) text.assign(1, ' ');
-    const auto r = static_cast<size_t>(row);
-    if (r >= rows_.size()) {
-        if (texts.empty()) return;
-        rows_.resize(r + 1);
+    const size_t count = std::min(texts.size(), limit);
+    if (count == 0) {
+        ClearRow(row);
+        return;
     }
-    rows_[r] = std::move(texts);
-    TrimRow(row);
+    Row cells;
+    size_t bytes = 0;
+    for (size_t k = 0; k < count; ++k) bytes += std::max<size_t>(texts[k].size(), 1);
+    cells.bytes.reserve(bytes);
+    cells.ends.reserve(count);
+    for (size_t k = 0; k < count; ++k) {
+        cells.bytes.append(texts[k].empty() ? std::string_view(" ") : std::string_view(texts[k]));
+        cells.ends.push_back(CheckedEnd(cells.bytes.size()));
+    }
+    *RowToWrite(row) = std::move(cells);
 }
 
 int32_t CellStore::RowSpan(int32_t row) const {
     if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return 0;
-    return static_cast<int32_t>(rows_[static_cast<size_t>(row)].size());
+    return static_cast<int32_t>(rows_[static_cast<size_t>(row)].ends.size());
 }
 
-// Drops the empty cells at the end of a row, and empty rows at the end of the
-// store, so that emptied cells give their room back.
-void CellStore::TrimRow(int32_t row) {
-    auto& cells = rows_[static_cast<size_t>(row)];
-    while (!cells.empty() && cells.back().empty()) cells.pop_back();
-    if (cells.empty()) std::vector<std::string>().swap(cells);
-    while (!rows_.empty() && rows_.back().empty()) rows_.pop_back();
+CellStore::Row* CellStore::RowToWrite(int32_t row) {
+    const auto r = static_cast<size_t>(row);
+    if (r >= rows_.size()) rows_.resize(r + 1);
+    return &rows_[r];
+}
+
+void CellStore::Row::DropEmptyTail() {
+    while (!ends.empty() && ends.back() == Begin(ends.size() - 1)) ends.pop_back();
+}
+
+// An emptied row gives its room back, and so do empty rows at the end.
+void CellStore::ReleaseIfEmpty(size_t row) {
+    if (!rows_[row].ends.empty()) return;
+    rows_[row] = Row{};
+    while (!rows_.empty() && rows_.back().ends.empty()) rows_.pop_back();
 }
 
 }  // namespace apx

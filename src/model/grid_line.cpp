@@ -11,7 +11,7 @@ std::string_view StoredForm(std::string_view text) { return text.empty() ? std::
 
 int32_t GridLine::Count() const { return kind_ == LineKind::Row ? grid_.ColCount() : grid_.RowCount(); }
 
-const std::string& GridLine::Item(int32_t k) const {
+std::string_view GridLine::Item(int32_t k) const {
     return kind_ == LineKind::Row ? grid_.Cell(k, index_) : grid_.Cell(index_, k);
 }
 
@@ -34,10 +34,10 @@ int32_t GridLine::Add(std::string_view text) {
 
 // After the clear every position within the count is empty, so the k-th text
 // lands in position k: no need to search for the first empty one each time.
-void GridLine::Replace(std::vector<std::string> texts) {
+void GridLine::Replace(const std::vector<std::string>& texts) {
     const auto count = static_cast<size_t>(Count());
     if (kind_ == LineKind::Row) {
-        grid_.AssignRowQuietly(index_, std::move(texts), count);
+        grid_.AssignRowQuietly(index_, texts, count);
     } else {
         ClearQuietly();
         for (size_t k = 0; k < texts.size() && k < count; ++k)

@@ -20,7 +20,7 @@ public:
 
     // ColCount for a row, RowCount for a column, as they are now.
     int32_t Count() const;
-    const std::string& Item(int32_t k) const;
+    std::string_view Item(int32_t k) const;
     // A row loses every stored cell, also beyond ColCount; a column only its
     // cells within RowCount.
     void Clear();
@@ -29,7 +29,7 @@ public:
     int32_t Add(std::string_view text);
     // Clear, then add each text in order; texts beyond the count are dropped.
     // The grid is redrawn once, at the end.
-    void Replace(std::vector<std::string> texts);
+    void Replace(const std::vector<std::string>& texts);
 
 private:
     void ClearQuietly();

@@ -39,7 +39,7 @@ public:
     void SetColCount(int32_t value);
     void SetRowCount(int32_t value);
 
-    const std::string& Cell(int32_t col, int32_t row) const { return cells_.Read(col, row); }
+    std::string_view Cell(int32_t col, int32_t row) const { return cells_.Read(col, row); }
     void SetCell(int32_t col, int32_t row, std::string_view text);
     const CellStore& Store() const { return cells_; }
 
@@ -55,8 +55,8 @@ private:
     // Writes without telling the observer; the caller reports the batch.
     void WriteQuietly(int32_t col, int32_t row, std::string_view text) { cells_.Write(col, row, text); }
     void ClearRowQuietly(int32_t row) { cells_.ClearRow(row); }
-    void AssignRowQuietly(int32_t row, std::vector<std::string> texts, size_t limit) {
-        cells_.AssignRow(row, std::move(texts), limit);
+    void AssignRowQuietly(int32_t row, const std::vector<std::string>& texts, size_t limit) {
+        cells_.AssignRow(row, texts, limit);
     }
     void ReportCellsChanged();
 

@@ -29,7 +29,7 @@ struct AnalysisTables : ResultTables {
 // The texts of a row from column 1 up to, not including, column `end`.
 inline std::vector<std::string> RowEntries(const TextGrid& grid, int32_t row, int32_t end) {
     std::vector<std::string> texts;
-    for (int32_t c = 1; c < end; ++c) texts.push_back(grid.Cell(c, row));
+    for (int32_t c = 1; c < end; ++c) texts.emplace_back(grid.Cell(c, row));
     return texts;
 }
 

@@ -77,8 +77,8 @@ struct CaseInsensitiveLess {
 void Positive(const TextGrid& lower, TextGrid& positive) {
     std::set<std::string, CaseInsensitiveLess> collection;
     for (int32_t c = 1; c < lower.ColCount(); ++c) {
-        collection.insert(lower.Cell(c, 0));
-        collection.insert(lower.Cell(c, 1));
+        collection.emplace(lower.Cell(c, 0));
+        collection.emplace(lower.Cell(c, 1));
     }
     collection.erase("");
     positive.SetColCount(static_cast<int32_t>(collection.size()) + 1);

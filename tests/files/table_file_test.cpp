@@ -18,7 +18,7 @@ Rows DataRows(const TextGrid& table) {
     Rows rows;
     for (int32_t r = 1; r < table.RowCount(); ++r) {
         rows.emplace_back();
-        for (int32_t c = 1; c < table.ColCount(); ++c) rows.back().push_back(table.Cell(c, r));
+        for (int32_t c = 1; c < table.ColCount(); ++c) rows.back().emplace_back(table.Cell(c, r));
     }
     return rows;
 }

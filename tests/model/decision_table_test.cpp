@@ -11,12 +11,12 @@ struct DecisionTableTest : ::testing::Test {
 
     std::vector<std::string> Row(int32_t row) const {
         std::vector<std::string> texts;
-        for (int32_t c = 0; c < table.ColCount(); ++c) texts.push_back(table.Cell(c, row));
+        for (int32_t c = 0; c < table.ColCount(); ++c) texts.emplace_back(table.Cell(c, row));
         return texts;
     }
     std::vector<std::string> Column(int32_t col) const {
         std::vector<std::string> texts;
-        for (int32_t r = 0; r < table.RowCount(); ++r) texts.push_back(table.Cell(col, r));
+        for (int32_t r = 0; r < table.RowCount(); ++r) texts.emplace_back(table.Cell(col, r));
         return texts;
     }
 };

@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> RowTexts(const TextGrid& grid, int32_t row, int32_t upTo) {
     std::vector<std::string> texts;
-    for (int32_t c = 0; c < upTo; ++c) texts.push_back(grid.Cell(c, row));
+    for (int32_t c = 0; c < upTo; ++c) texts.emplace_back(grid.Cell(c, row));
     return texts;
 }
 

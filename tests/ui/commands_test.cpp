@@ -34,7 +34,7 @@ protected:
     std::vector<std::string> Cells(const apx::TextGrid& grid) {
         std::vector<std::string> cells;
         for (int32_t row = 0; row < grid.RowCount(); ++row)
-            for (int32_t col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+            for (int32_t col = 0; col < grid.ColCount(); ++col) cells.emplace_back(grid.Cell(col, row));
         return cells;
     }
     static std::string FileBytes(const QString& path) {

@@ -19,13 +19,13 @@ namespace {
 
 std::vector<std::string> Row(const apx::TextGrid& grid, int32_t row) {
     std::vector<std::string> texts;
-    for (int32_t col = 0; col < grid.ColCount(); ++col) texts.push_back(grid.Cell(col, row));
+    for (int32_t col = 0; col < grid.ColCount(); ++col) texts.emplace_back(grid.Cell(col, row));
     return texts;
 }
 
 std::vector<std::string> Column(const apx::TextGrid& grid, int32_t col) {
     std::vector<std::string> texts;
-    for (int32_t row = 0; row < grid.RowCount(); ++row) texts.push_back(grid.Cell(col, row));
+    for (int32_t row = 0; row < grid.RowCount(); ++row) texts.emplace_back(grid.Cell(col, row));
     return texts;
 }
 
