@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/item_scanner.h"
+#include "model/item_scanner.h"
 #include "files/line_splitting.h"
 #include "files/table_file_format.h"
 #include "files/table_file_load.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/file_reading.h"
-#include "files/item_scanner.h"
+#include "model/item_scanner.h"
 #include "files/line_splitting.h"
 
 namespace apx {

@@ -7,9 +7,9 @@
 
 namespace apx {
 
-// Item splitting, one item at a time: the same items, in the same order, as
-// SplitItems (model/delimited_text.h) gives for the text, so that a caller can
-// stop after the items it has room for, or count items without making them.
+// Item splitting (see SplitItems in model/delimited_text.h), one item at a
+// time, so that a caller can stop after the items it has room for, or count
+// items without making them.
 class ItemScanner {
 public:
     ItemScanner(std::string_view text, char delimiter);

@@ -1,4 +1,4 @@
-#include "files/item_scanner.h"
+#include "model/item_scanner.h"
 
 #include <algorithm>
 #include <utility>

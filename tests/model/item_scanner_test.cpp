@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "files/item_scanner.h"
+#include "model/item_scanner.h"
 #include "model/delimited_text.h"
 
 namespace apx {
@@ -16,7 +16,7 @@ struct ScanCase {
 
 class ItemScanning : public testing::TestWithParam<ScanCase> {};
 
-// Scanning must give exactly what the table rows get from item splitting.
+// Stopping early gives the leading items of the full split, and counting gives their number.
 TEST_P(ItemScanning, AgreesWithItemSplitting) {
     const ScanCase& c = GetParam();
     const std::vector<std::string> all = SplitItems(c.text, c.delimiter);
