@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 #include "text_grid_model.h"
@@ -58,6 +60,19 @@ private:
     mutable QString originalText_;
 };
 
+// Beyond the last header cell the grid's own background shows, as it does
+// beyond the last data cell, not a header-coloured strip.
+class HeaderStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_HeaderEmptyArea)
+            painter->fillRect(option->rect, option->palette.base());
+        else
+            QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 StringGrid::StringGrid(int32_t cols, int32_t rows, int32_t fixedCols, int32_t fixedRows, StringGridOptions options,
                        QWidget* parent)
     : QTableView(parent),
@@ -81,6 +96,10 @@ StringGrid::StringGrid(int32_t cols, int32_t rows, int32_t fixedCols, int32_t fi
     headerColumn->setSectionResizeMode(QHeaderView::Fixed);
     headerColumn->setSectionsClickable(false);
     headerColumn->setHighlightSections(false);
+    auto* headerStyle = new HeaderStyle;
+    headerStyle->setParent(this);
+    headerRow->setStyle(headerStyle);
+    headerColumn->setStyle(headerStyle);
 
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
