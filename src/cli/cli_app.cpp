@@ -26,9 +26,7 @@ namespace {
 struct FreshWindow {
     TextGrid table;
     AttributeList attributes;
-    TextGrid lower{5, 2, 1, 0};
-    TextGrid upper{5, 2, 1, 0};
-    TextGrid positive{5, 1, 1, 0};
+    ResultTables results;
 };
 
 // A file refused by the loader: exit code 1, like a file that cannot be read.
@@ -61,11 +59,11 @@ void Analyse(const CliOptions& options, const AttributeSelection& selection, con
         progress = std::make_unique<TerminalProgress>(streams.err);
     else
         progress = std::make_unique<NoProgress>();
-    RunAnalysis(window.table, window.attributes, {window.lower, window.upper, window.positive}, objects, attributes,
-                *progress);
+    RunAnalysis(window.table, window.attributes, window.results.Grids(), objects, attributes, *progress);
     progress.reset();  // wipes the bar before anything else is written
 
-    WriteOut(options.reportPath, FormatApproximationReport(window.lower, window.upper, window.positive), streams.out);
+    const ResultTables& results = window.results;
+    WriteOut(options.reportPath, FormatApproximationReport(results.lower, results.upper, results.positive), streams.out);
     if (options.tableOutPath) SaveWholeFile(*options.tableOutPath, FormatDecisionTable(window.table));
 }
 
