@@ -1,5 +1,6 @@
 #include "model/cell_store.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -14,15 +15,6 @@ uint32_t CheckedEnd(size_t end) {
 }
 
 }  // namespace
-
-std::string_view CellStore::Read(int32_t col, int32_t row) const {
-    const auto r = static_cast<size_t>(row);
-    const auto c = static_cast<size_t>(col);
-    if (row < 0 || col < 0 || r >= rows_.size() || c >= rows_[r].ends.size()) return {};
-    const Row& cells = rows_[r];
-    const size_t begin = cells.Begin(c);
-    return std::string_view(cells.bytes).substr(begin, cells.ends[c] - begin);
-}
 
 void CellStore::Write(int32_t col, int32_t row, std::string_view text) {
     if (row < 0 || col < 0) return;  // cell indices are never negative
@@ -53,23 +45,32 @@ void CellStore::ClearRow(int32_t row) {
     ReleaseIfEmpty(static_cast<size_t>(row));
 }
 
+void PackedTexts::Add(std::string_view text) {
+    bytes_.append(text.empty() ? std::string_view(" ") : text);
+    ends_.push_back(CheckedEnd(bytes_.size()));
+}
+
 void CellStore::AssignRow(int32_t row, const std::vector<std::string>& texts, size_t limit) {
-    if (row < 0) return;
     const size_t count = std::min(texts.size(), limit);
-    if (count == 0) {
+    PackedTexts packed;
+    size_t bytes = 0;
+    for (size_t k = 0; k < count; ++k) bytes += std::max<size_t>(texts[k].size(), 1);
+    packed.Reserve(count, bytes);
+    for (size_t k = 0; k < count; ++k) packed.Add(texts[k]);
+    AssignRow(row, std::move(packed), limit);
+}
+
+void CellStore::AssignRow(int32_t row, PackedTexts&& texts, size_t limit) {
+    if (row < 0) return;
+    if (texts.Count() > limit) {
+        texts.ends_.resize(limit);
+        texts.bytes_.resize(limit == 0 ? 0 : texts.ends_.back());
+    }
+    if (texts.Count() == 0) {
         ClearRow(row);
         return;
     }
-    Row cells;
-    size_t bytes = 0;
-    for (size_t k = 0; k < count; ++k) bytes += std::max<size_t>(texts[k].size(), 1);
-    cells.bytes.reserve(bytes);
-    cells.ends.reserve(count);
-    for (size_t k = 0; k < count; ++k) {
-        cells.bytes.append(texts[k].empty() ? std::string_view(" ") : std::string_view(texts[k]));
-        cells.ends.push_back(CheckedEnd(cells.bytes.size()));
-    }
-    *RowToWrite(row) = std::move(cells);
+    *RowToWrite(row) = Row{std::move(texts.bytes_), std::move(texts.ends_)};
 }
 
 int32_t CellStore::RowSpan(int32_t row) const {

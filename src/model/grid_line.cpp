@@ -1,5 +1,7 @@
 #include "model/grid_line.h"
 
+#include <utility>
+
 #include "model/text_grid.h"
 
 namespace apx {
@@ -42,6 +44,17 @@ void GridLine::Replace(const std::vector<std::string>& texts) {
         ClearQuietly();
         for (size_t k = 0; k < texts.size() && k < count; ++k)
             WriteItemQuietly(static_cast<int32_t>(k), StoredForm(texts[k]));
+    }
+    grid_.ReportCellsChanged();
+}
+
+void GridLine::Replace(PackedTexts&& texts) {
+    const auto count = static_cast<size_t>(Count());
+    if (kind_ == LineKind::Row) {
+        grid_.AssignRowQuietly(index_, std::move(texts), count);
+    } else {
+        ClearQuietly();
+        for (size_t k = 0; k < texts.Count() && k < count; ++k) WriteItemQuietly(static_cast<int32_t>(k), texts.Item(k));
     }
     grid_.ReportCellsChanged();
 }

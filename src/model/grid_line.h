@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/cell_store.h"
+
 namespace apx {
 
 class TextGrid;
@@ -30,6 +32,8 @@ public:
     // Clear, then add each text in order; texts beyond the count are dropped.
     // The grid is redrawn once, at the end.
     void Replace(const std::vector<std::string>& texts);
+    // The same; a row takes over the packed texts' storage.
+    void Replace(PackedTexts&& texts);
 
 private:
     void ClearQuietly();

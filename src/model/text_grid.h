@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/cell_store.h"
@@ -58,6 +59,7 @@ private:
     void AssignRowQuietly(int32_t row, const std::vector<std::string>& texts, size_t limit) {
         cells_.AssignRow(row, texts, limit);
     }
+    void AssignRowQuietly(int32_t row, PackedTexts&& texts, size_t limit) { cells_.AssignRow(row, std::move(texts), limit); }
     void ReportCellsChanged();
 
     int32_t colCount_ = 5;

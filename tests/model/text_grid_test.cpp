@@ -128,5 +128,27 @@ TEST(GridLine, ReplaceWithFewerItemsEmptiesTheRestOfTheRow) {
     EXPECT_EQ(RowTexts(grid, 3, 13), (std::vector<std::string>{"x", "", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
+// Packed texts land exactly as the same texts given one string apiece: in
+// order, an empty one as a blank, overflow dropped, old cells beyond gone; and
+// the row stays writable cell by cell afterwards.
+TEST(GridLine, ReplaceWithPackedTextsMatchesReplaceWithStrings) {
+    const std::vector<std::string> texts{"u1", "", "long text", "u10", "5", "6"};
+    for (const LineKind kind : {LineKind::Row, LineKind::Column}) {
+        TextGrid byStrings, byPacked;
+        for (TextGrid* grid : {&byStrings, &byPacked}) {
+            grid->SetCell(9, 2, "beyond");
+            grid->SetCell(2, 9, "below");
+        }
+        GridLine(byStrings, kind, 2).Replace(texts);
+        PackedTexts packed;
+        for (const std::string& text : texts) packed.Add(text);
+        GridLine(byPacked, kind, 2).Replace(std::move(packed));
+        for (TextGrid* grid : {&byStrings, &byPacked}) grid->SetCell(1, 2, "rewritten");
+        for (int32_t row = 0; row < 12; ++row)
+            for (int32_t col = 0; col < 12; ++col)
+                EXPECT_EQ(byPacked.Cell(col, row), byStrings.Cell(col, row)) << col << "," << row;
+    }
+}
+
 }  // namespace
 }  // namespace apx
