@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <utility>
 
-#include "model/decision_table.h"
+#include "analysis/object_label_text.h"
 
 namespace apx {
 
@@ -33,10 +32,10 @@ public:
         grid_.SetColCount(std::max(EntryCount(0), EntryCount(1)) + 1);
         for (int32_t row = 0; row < 2; ++row) {
             const std::vector<int32_t>& objects = objects_[static_cast<size_t>(row)];
-            std::vector<std::string> texts;
-            texts.reserve(objects.size() + 1);
-            texts.emplace_back(grid_.Cell(0, row));  // the label stays
-            for (const int32_t object : objects) texts.push_back(ObjectLabel(int64_t{object} + 1));
+            PackedTexts texts;
+            texts.Reserve(objects.size() + 1, kLabelBytesReserved * (objects.size() + 1));
+            texts.Add(grid_.Cell(0, row));  // the label stays
+            for (const int32_t object : objects) AddObjectLabel(texts, int64_t{object} + 1);
             grid_.RowView(row).Replace(std::move(texts));
         }
     }
@@ -48,33 +47,33 @@ private:
     std::array<std::vector<int32_t>, 2> objects_;  // 0-based, in entry order
 };
 
-// Whether each indiscernibility class holds objects of both decision classes.
-std::vector<bool> MixedClasses(const ClassifiedObjects& objects) {
+// Per indiscernibility class, a bit for each decision class seen in it.
+constexpr uint8_t kBothDecisions = 0b11;
+
+std::vector<uint8_t> DecisionsSeen(const ClassifiedObjects& objects) {
     const auto& classOf = objects.classes.classOf;
-    std::vector<bool> seen0(static_cast<size_t>(objects.classes.count));
-    std::vector<bool> seen1(seen0.size());
+    std::vector<uint8_t> seen(static_cast<size_t>(objects.classes.count));
     for (size_t i = 0; i < classOf.size(); ++i) {
         if (classOf[i] == IndiscernibilityClasses::kNone) continue;
-        (objects.decisions[i] == 1 ? seen1 : seen0)[static_cast<size_t>(classOf[i])] = true;
+        seen[static_cast<size_t>(classOf[i])] |= static_cast<uint8_t>(1u << objects.decisions[i]);
     }
-    std::vector<bool> mixed(seen0.size());
-    for (size_t c = 0; c < mixed.size(); ++c) mixed[c] = seen0[c] && seen1[c];
-    return mixed;
+    return seen;
 }
 
-bool InMixedClass(const ClassifiedObjects& objects, const std::vector<bool>& mixed, size_t object) {
+// Whether the object's indiscernibility class holds objects of both decision classes.
+bool InMixedClass(const ClassifiedObjects& objects, const std::vector<uint8_t>& seen, size_t object) {
     const int32_t id = objects.classes.classOf[object];
-    return id != IndiscernibilityClasses::kNone && mixed[static_cast<size_t>(id)];
+    return id != IndiscernibilityClasses::kNone && seen[static_cast<size_t>(id)] == kBothDecisions;
 }
 
 // Goes through the objects in order; `addEntries` puts each object's entries.
 template <typename AddEntries>
 void FillRows(TextGrid& grid, const ClassifiedObjects& objects, PhaseProgress& progress, AddEntries addEntries) {
-    const std::vector<bool> mixed = MixedClasses(objects);
+    const std::vector<uint8_t> seen = DecisionsSeen(objects);
     ApproximationRows rows(grid);
     const auto count = static_cast<int32_t>(objects.decisions.size());
     for (int32_t i = 0; i < count; ++i) {
-        addEntries(rows, i, InMixedClass(objects, mixed, static_cast<size_t>(i)));
+        addEntries(rows, i, InMixedClass(objects, seen, static_cast<size_t>(i)));
         rows.ObjectDone();
         progress.StepDone(i);
     }

@@ -74,7 +74,13 @@ std::vector<uint8_t> NormaliseDecisionColumn(TextGrid& table, int32_t attributes
     const int32_t column = DecisionColumn(attributes);
     std::vector<uint8_t> classes(static_cast<size_t>(objects));
     for (int32_t object = 1; object <= objects; ++object) {
-        const int decisionClass = DecisionClass(table.Cell(column, object));
+        const std::string_view decision = table.Cell(column, object);
+        // Mostly a rerun's decisions, written already: nothing to parse or rewrite.
+        if (decision == "0" || decision == "1") {
+            classes[static_cast<size_t>(object - 1)] = static_cast<uint8_t>(decision[0] - '0');
+            continue;
+        }
+        const int decisionClass = DecisionClass(decision);
         classes[static_cast<size_t>(object - 1)] = static_cast<uint8_t>(decisionClass);
         table.SetCell(column, object, DecisionText(decisionClass));
     }

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace apx {
 
 namespace {
+
+constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15ULL;
 
 // Spreads the bits of a hash over the whole word, so that the low bits used
 // for the slot vary too.
@@ -19,24 +21,86 @@ uint64_t Mix(uint64_t hash) {
     return hash;
 }
 
-// An object's texts in some columns as one text that two objects share exactly
-// when all those texts agree: each text preceded by its length.
-void BuildKey(const TextGrid& table, const int32_t* columns, size_t count, int32_t object, std::string& key) {
-    key.clear();
-    for (size_t k = 0; k < count; ++k) {
-        const std::string_view text = table.Cell(columns[k], object + 1);
-        for (size_t length = text.size();; length >>= 7) {
-            key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
-            if (length <= 0x7F) break;
-        }
-        key += text;
-    }
+// Texts are mostly a few bytes long: a loop over them beats a library call.
+void AppendBytes(std::string_view text, std::string& to) {
+    for (const char c : text) to.push_back(c);
 }
 
-// The classes after some more columns: the objects of an old class that have
-// the same key there stay together. Open addressing from the hash of
-// (old class, key) to the new class; each slot keeps what a match is checked
-// against, with a copy of the key, so a check reads no other row of the table.
+bool SameBytes(const char* a, const char* b, size_t length) {
+    for (size_t k = 0; k < length; ++k)
+        if (a[k] != b[k]) return false;
+    return true;
+}
+
+// Folds one text, its length included, into the hash, eight bytes at a time.
+uint64_t HashText(uint64_t hash, std::string_view text) {
+    hash = (hash ^ text.size()) * kHashMultiplier;
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        hash = Mix((hash ^ word) * kHashMultiplier);
+    }
+    if (at < text.size()) {
+        uint64_t word = 0;
+        for (; at < text.size(); ++at) word = word << 8 | static_cast<unsigned char>(text[at]);
+        hash = Mix((hash ^ word) * kHashMultiplier);
+    }
+    return hash;
+}
+
+// The columns of one step, read from the objects' rows in place.
+class StepColumns {
+public:
+    StepColumns(const TextGrid& table, const int32_t* columns, size_t count)
+        : store_(table.Store()), columns_(columns), count_(count) {}
+
+    CellStore::PackedRow Row(int32_t object) const { return store_.ReadRow(object + 1); }
+
+    uint64_t Hash(const CellStore::PackedRow& row) const {
+        uint64_t hash = 0;
+        for (size_t k = 0; k < count_; ++k) hash = HashText(hash, row.Cell(static_cast<size_t>(columns_[k])));
+        return hash;
+    }
+
+    // Appends the row's texts, each preceded by its length, to the key.
+    void AppendKey(const CellStore::PackedRow& row, std::string& key) const {
+        for (size_t k = 0; k < count_; ++k) {
+            const std::string_view text = row.Cell(static_cast<size_t>(columns_[k]));
+            for (size_t length = text.size();; length >>= 7) {
+                key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
+                if (length <= 0x7F) break;
+            }
+            AppendBytes(text, key);
+        }
+    }
+
+    // Whether the row holds the texts of the key that starts there.
+    bool Matches(const CellStore::PackedRow& row, const char* key) const {
+        for (size_t k = 0; k < count_; ++k) {
+            const std::string_view text = row.Cell(static_cast<size_t>(columns_[k]));
+            size_t length = 0;
+            for (int shift = 0;; shift += 7) {
+                const auto byte = static_cast<unsigned char>(*key++);
+                length |= size_t{byte & 0x7Fu} << shift;
+                if (byte <= 0x7F) break;
+            }
+            if (length != text.size() || !SameBytes(key, text.data(), length)) return false;
+            key += length;
+        }
+        return true;
+    }
+
+private:
+    const CellStore& store_;
+    const int32_t* columns_;
+    size_t count_;
+};
+
+// The classes after some more columns: the objects of an old class that hold
+// the same texts there stay together. Open addressing from the hash of
+// (old class, texts) to the new class; a match is checked against a copy of
+// the texts of the first object to join, so a check reads no other row.
 class ClassSplit {
 public:
     // Sized for as many classes as objects, up to a limit: the table grows
@@ -49,34 +113,36 @@ public:
     void Clear(size_t objects) {
         slots_.assign(std::min(slots_.size(), std::bit_ceil(2 * objects + 2)), Slot{});
         mask_ = slots_.size() - 1;
-        members_.clear();
+        classes_.clear();
         keys_.clear();
     }
 
-    // The new class of an object of that old class with that key; counts the
-    // object as one of its members.
-    int32_t Join(int32_t oldClass, std::string_view key) {
-        const uint64_t hash = Mix(std::hash<std::string_view>{}(key) + 0x9e3779b97f4a7c15ULL * uint64_t(oldClass + 1));
+    // The new class of an object of that old class; counts the object as one
+    // of its members.
+    int32_t Join(const StepColumns& columns, int32_t object, int32_t oldClass) {
+        const CellStore::PackedRow row = columns.Row(object);
+        const uint64_t hash = Mix(columns.Hash(row) + kHashMultiplier * uint64_t(oldClass + 1));
         for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.newClass == kEmptySlot) {
-                const auto newClass = static_cast<int32_t>(members_.size());
-                slot = {hash, newClass, oldClass, keys_.size(), key.size()};
-                members_.push_back(1);
-                keys_.append(key);
-                if (2 * members_.size() > slots_.size()) Grow();
+                const auto newClass = static_cast<int32_t>(classes_.size());
+                slot = {hash, newClass};
+                classes_.push_back({keys_.size(), oldClass, 1});
+                columns.AppendKey(row, keys_);
+                if (2 * classes_.size() > slots_.size()) Grow();
                 return newClass;
             }
-            if (slot.hash == hash && slot.oldClass == oldClass &&
-                std::string_view(keys_).substr(slot.keyAt, slot.keySize) == key) {
-                ++members_[static_cast<size_t>(slot.newClass)];
+            if (slot.hash != hash) continue;
+            NewClass& candidate = classes_[static_cast<size_t>(slot.newClass)];
+            if (candidate.oldClass == oldClass && columns.Matches(row, keys_.data() + candidate.keyAt)) {
+                ++candidate.members;
                 return slot.newClass;
             }
         }
     }
 
-    bool Alone(int32_t newClass) const { return members_[static_cast<size_t>(newClass)] == 1; }
-    int32_t Count() const { return static_cast<int32_t>(members_.size()); }
+    bool Alone(int32_t newClass) const { return classes_[static_cast<size_t>(newClass)].members == 1; }
+    int32_t Count() const { return static_cast<int32_t>(classes_.size()); }
 
 private:
     static constexpr int32_t kEmptySlot = -1;
@@ -85,9 +151,12 @@ private:
     struct Slot {
         uint64_t hash = 0;
         int32_t newClass = kEmptySlot;
-        int32_t oldClass = 0;
-        size_t keyAt = 0;
-        size_t keySize = 0;
+    };
+
+    struct NewClass {
+        size_t keyAt;  // where its texts start in keys_
+        int32_t oldClass;
+        int32_t members;
     };
 
     // Keeps the table at most half full.
@@ -105,7 +174,7 @@ private:
 
     std::vector<Slot> slots_;
     size_t mask_;
-    std::vector<int32_t> members_;  // per new class
+    std::vector<NewClass> classes_;
     std::string keys_;
 };
 
@@ -130,16 +199,15 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
     int32_t classesOfUnsettled = 1;
 
     const size_t steps = GroupingSteps(columns.size());
-    std::string key;
     ClassSplit split(n);
     for (size_t step = 0; step < steps && !unsettled.empty(); ++step) {
         const size_t first = step * kColumnsPerStep;
         const size_t count = step + 1 == steps ? columns.size() - first : kColumnsPerStep;
+        const StepColumns stepColumns(table, columns.data() + first, count);
         split.Clear(unsettled.size());
         for (const int32_t object : unsettled) {
-            BuildKey(table, columns.data() + first, count, object, key);
             int32_t& objectClass = classOf[static_cast<size_t>(object)];
-            objectClass = split.Join(objectClass, key);
+            objectClass = split.Join(stepColumns, object, objectClass);
         }
         // Settled objects take the ids from 0 up, in the order they settle.
         size_t kept = 0;
