@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -63,6 +64,14 @@ public:
         return hash;
     }
 
+    bool Same(const CellStore::PackedRow& a, const CellStore::PackedRow& b) const {
+        for (size_t k = 0; k < count_; ++k) {
+            const auto column = static_cast<size_t>(columns_[k]);
+            if (a.Cell(column) != b.Cell(column)) return false;
+        }
+        return true;
+    }
+
     // Appends the row's texts, each preceded by its length, to the key.
     void AppendKey(const CellStore::PackedRow& row, std::string& key) const {
         for (size_t k = 0; k < count_; ++k) {
@@ -99,14 +108,16 @@ private:
 
 // The classes after some more columns: the objects of an old class that hold
 // the same texts there stay together. Open addressing from the hash of
-// (old class, texts) to the new class; a match is checked against a copy of
-// the texts of the first object to join, so a check reads no other row.
+// (old class, texts) to the new class; a match is checked against the texts
+// of the first object to join.
 class ClassSplit {
 public:
     // Sized for as many classes as objects, up to a limit: the table grows
     // with the classes, and there may be far fewer classes than objects.
     explicit ClassSplit(size_t objects)
-        : slots_(std::bit_ceil(2 * std::min(objects, kMostObjectsSizedFor) + 2)), mask_(slots_.size() - 1) {}
+        : slots_(std::bit_ceil(2 * std::min(objects, kMostObjectsSizedFor) + 2)), mask_(slots_.size() - 1) {
+        classes_.reserve(std::min(objects, kMostObjectsSizedFor));
+    }
 
     // Ready for a step over that many objects. The room already taken is kept,
     // but no more of it is cleared than so few objects can fill.
@@ -127,14 +138,13 @@ public:
             if (slot.newClass == kEmptySlot) {
                 const auto newClass = static_cast<int32_t>(classes_.size());
                 slot = {hash, newClass};
-                classes_.push_back({keys_.size(), oldClass, 1});
-                columns.AppendKey(row, keys_);
+                classes_.push_back({row, kNoKey, oldClass, 1});
                 if (2 * classes_.size() > slots_.size()) Grow();
                 return newClass;
             }
             if (slot.hash != hash) continue;
             NewClass& candidate = classes_[static_cast<size_t>(slot.newClass)];
-            if (candidate.oldClass == oldClass && columns.Matches(row, keys_.data() + candidate.keyAt)) {
+            if (candidate.oldClass == oldClass && SameTexts(columns, candidate, row)) {
                 ++candidate.members;
                 return slot.newClass;
             }
@@ -153,11 +163,25 @@ private:
         int32_t newClass = kEmptySlot;
     };
 
+    static constexpr size_t kNoKey = SIZE_MAX;
+
     struct NewClass {
-        size_t keyAt;  // where its texts start in keys_
+        CellStore::PackedRow firstRow;  // of the first object to join
+        size_t keyAt;                   // where a copy of its texts starts in keys_, or kNoKey
         int32_t oldClass;
         int32_t members;
     };
+
+    // Most classes keep a single object, so the texts are copied only once a
+    // second object joins; later ones are checked against the copy, which
+    // lies close to the other copies rather than in some row far off.
+    bool SameTexts(const StepColumns& columns, NewClass& candidate, const CellStore::PackedRow& row) {
+        if (candidate.keyAt != kNoKey) return columns.Matches(row, keys_.data() + candidate.keyAt);
+        if (!columns.Same(candidate.firstRow, row)) return false;
+        candidate.keyAt = keys_.size();
+        columns.AppendKey(row, keys_);
+        return true;
+    }
 
     // Keeps the table at most half full.
     void Grow() {

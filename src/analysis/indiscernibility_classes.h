@@ -24,7 +24,7 @@ struct IndiscernibilityClasses {
 // Columns are taken a few at a time: an object's cells in neighbouring columns
 // lie side by side, so one visit to its row reads them all. The last step also
 // takes the columns left over, rather than a visit to every row for a few.
-inline constexpr size_t kColumnsPerStep = 8;
+inline constexpr size_t kColumnsPerStep = 16;
 inline size_t GroupingSteps(size_t columns) { return std::max<size_t>(1, columns / kColumnsPerStep); }
 
 // Splits the objects 0..objects-1 into classes by their texts in the columns,
