@@ -11,6 +11,9 @@ namespace apx {
 
 namespace {
 
+// How many objects ahead a row is asked for, so it has arrived when its turn comes.
+constexpr size_t kPrefetchDistance = 8;
+
 constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15ULL;
 
 // Spreads the bits of a hash over the whole word, so that the low bits used
@@ -57,6 +60,10 @@ public:
         : store_(table.Store()), columns_(columns), count_(count) {}
 
     CellStore::PackedRow Row(int32_t object) const { return store_.ReadRow(object + 1); }
+
+    void Prefetch(int32_t object) const {
+        if (count_ > 0) Row(object).Prefetch(static_cast<size_t>(columns_[0]));
+    }
 
     uint64_t Hash(const CellStore::PackedRow& row) const {
         uint64_t hash = 0;
@@ -229,7 +236,9 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
         const size_t count = step + 1 == steps ? columns.size() - first : kColumnsPerStep;
         const StepColumns stepColumns(table, columns.data() + first, count);
         split.Clear(unsettled.size());
-        for (const int32_t object : unsettled) {
+        for (size_t k = 0; k < unsettled.size(); ++k) {
+            if (k + kPrefetchDistance < unsettled.size()) stepColumns.Prefetch(unsettled[k + kPrefetchDistance]);
+            const int32_t object = unsettled[k];
             int32_t& objectClass = classOf[static_cast<size_t>(object)];
             objectClass = split.Join(stepColumns, object, objectClass);
         }
