@@ -139,13 +139,14 @@ public:
     // of its members.
     int32_t Join(const StepColumns& columns, int32_t object, int32_t oldClass) {
         const CellStore::PackedRow row = columns.Row(object);
-        const uint64_t hash = Mix(columns.Hash(row) + kHashMultiplier * uint64_t(oldClass + 1));
+        // The low bits pick the slot and serve as a quick check: the slot count never reaches 2^32.
+        const auto hash = static_cast<uint32_t>(Mix(columns.Hash(row) + kHashMultiplier * uint64_t(oldClass + 1)));
         for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.newClass == kEmptySlot) {
                 const auto newClass = static_cast<int32_t>(classes_.size());
                 slot = {hash, newClass};
-                classes_.push_back({row, kNoKey, oldClass, 1});
+                classes_.push_back({kNoKey, object, oldClass, 1});
                 if (2 * classes_.size() > slots_.size()) Grow();
                 return newClass;
             }
@@ -166,15 +167,15 @@ private:
     static constexpr size_t kMostObjectsSizedFor = 1 << 16;
 
     struct Slot {
-        uint64_t hash = 0;
+        uint32_t hash = 0;
         int32_t newClass = kEmptySlot;
     };
 
     static constexpr size_t kNoKey = SIZE_MAX;
 
     struct NewClass {
-        CellStore::PackedRow firstRow;  // of the first object to join
-        size_t keyAt;                   // where a copy of its texts starts in keys_, or kNoKey
+        size_t keyAt;  // where a copy of its texts starts in keys_, or kNoKey
+        int32_t firstObject;
         int32_t oldClass;
         int32_t members;
     };
@@ -184,7 +185,7 @@ private:
     // lies close to the other copies rather than in some row far off.
     bool SameTexts(const StepColumns& columns, NewClass& candidate, const CellStore::PackedRow& row) {
         if (candidate.keyAt != kNoKey) return columns.Matches(row, keys_.data() + candidate.keyAt);
-        if (!columns.Same(candidate.firstRow, row)) return false;
+        if (!columns.Same(columns.Row(candidate.firstObject), row)) return false;
         candidate.keyAt = keys_.size();
         columns.AppendKey(row, keys_);
         return true;
