@@ -22,7 +22,9 @@ struct IndiscernibilityClasses {
 };
 
 // Columns are taken a few at a time: an object's cells in neighbouring columns
-// lie side by side, so one visit to its row reads them all. The last step also
+// lie side by side (the ends of 16 cells fill one cache line), so one visit to
+// its row reads them all, and 16 columns of even three values apiece tell most
+// of thousands of objects apart in the first step. The last step also
 // takes the columns left over, rather than a visit to every row for a few.
 inline constexpr size_t kColumnsPerStep = 16;
 inline size_t GroupingSteps(size_t columns) { return std::max<size_t>(1, columns / kColumnsPerStep); }

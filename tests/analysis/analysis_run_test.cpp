@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "analysis/positive_region.h"
 #include "analysis_fixture.h"
+#include "model/decision_table.h"
 
 namespace apx {
 namespace {
@@ -95,6 +99,27 @@ TEST_F(AnalysisRunTest, PositiveRegionOrdersTextsAlikeInTheirFirstBytes) {
     for (size_t k = 0; k < collected.size(); ++k) tables.lower.SetCell(static_cast<int32_t>(k) + 1, 0, collected[k]);
     FillPositiveRegion(tables.lower, tables.positive);
     EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"U1234567", "U12345670", "u12345678", "u123456789", "u12345679"}));
+}
+
+// Labels close together (u1..u120, some twice) and far apart (u7, u1000000)
+// come out alike: each once, in plain character order.
+TEST_F(AnalysisRunTest, PositiveRegionOrdersDenseAndSparseLabelsAsText) {
+    Texts dense;
+    for (int k = 120; k >= 1; --k) dense.push_back(ObjectLabel(k));
+    dense.insert(dense.end(), {"u10", "u99", "u1"});
+    for (const Texts& collected : {dense, Texts{"u1000000", "u7", "u70", "u7"}}) {
+        tables.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
+        for (size_t k = 0; k < collected.size(); ++k)
+            tables.lower.SetCell(static_cast<int32_t>(k) + 1, static_cast<int32_t>(k % 2), collected[k]);
+        FillPositiveRegion(tables.lower, tables.positive);
+        Texts expected = collected;
+        std::sort(expected.begin(), expected.end());
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(RowEntries(tables.positive, 0), expected);
+        EXPECT_EQ(tables.positive.ColCount(), static_cast<int32_t>(expected.size()) + 1);
+        tables.lower.RowView(0).Clear();
+        tables.lower.RowView(1).Clear();
+    }
 }
 
 TEST_F(AnalysisRunTest, SecondRunGivesTheSameTablesAndKeepsDecisions) {
