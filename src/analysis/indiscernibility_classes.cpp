@@ -36,21 +36,19 @@ bool SameBytes(const char* a, const char* b, size_t length) {
     return true;
 }
 
-// Folds one text, its length included, into the hash, eight bytes at a time.
+// Folds one text, its length included, into the hash, eight bytes at a time:
+// one multiplication a word keeps the chain short, and Mix spreads the bits
+// once the whole key is in.
 uint64_t HashText(uint64_t hash, std::string_view text) {
-    hash = (hash ^ text.size()) * kHashMultiplier;
     size_t at = 0;
     for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);
-        hash = Mix((hash ^ word) * kHashMultiplier);
+        hash = std::rotl((hash ^ word) * kHashMultiplier, 29);
     }
-    if (at < text.size()) {
-        uint64_t word = 0;
-        for (; at < text.size(); ++at) word = word << 8 | static_cast<unsigned char>(text[at]);
-        hash = Mix((hash ^ word) * kHashMultiplier);
-    }
-    return hash;
+    uint64_t last = uint64_t{text.size()} << 56;
+    for (int shift = 0; at < text.size(); ++at, shift += 8) last ^= uint64_t{static_cast<unsigned char>(text[at])} << shift;
+    return std::rotl((hash ^ last) * kHashMultiplier, 29);
 }
 
 // The columns of one step, read from the objects' rows in place.
