@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "files/file_reading.h"
-#include "model/item_scanner.h"
 #include "files/line_splitting.h"
+#include "model/item_scanner.h"
 
 namespace apx {
 
@@ -43,12 +44,15 @@ void FillTableRows(TextGrid& table, std::string_view content) {
     LineCursor cursor(content);
     std::string text;
     std::string_view line;
-    for (int32_t r = 1; r <= objects && cursor.Next(line); ++r) {
+    int32_t r = 1;
+    for (; r <= objects && cursor.Next(line); ++r) {
         text.assign(kRowLead);
         text.append(line);
-        table.RowView(r).Replace(SplitLeadingItems(text, kRowDelimiter, rowWidth));
+        std::vector<std::string> items = SplitLeadingItems(text, kRowDelimiter, rowWidth);
+        items.front() = ObjectLabel(r);  // the lead in column 0 gives way to the object's label
+        table.RowView(r).Replace(items);
     }
-    for (int32_t r = 1; r <= objects; ++r) table.SetCell(0, r, ObjectLabel(r));
+    for (; r <= objects; ++r) table.SetCell(0, r, ObjectLabel(r));
 }
 
 bool LoadDecisionTable(std::string_view content, TextGrid& table, AttributeList& attributes, const CountLimits& limits) {

@@ -83,6 +83,8 @@ public:
     void AssignRow(int32_t row, const std::vector<std::string>& texts, size_t limit);
     // The same, taking over the packed texts' storage.
     void AssignRow(int32_t row, PackedTexts&& texts, size_t limit);
+    // Room for rows 0..rows-1 ahead of writing them all, one after another.
+    void ReserveRows(size_t rows) { rows_.reserve(rows); }
     // The number of columns a row holds entries in, counted to its last entry.
     int32_t RowSpan(int32_t row) const;
     bool HasEntry(int32_t col, int32_t row) const { return !Read(col, row).empty(); }

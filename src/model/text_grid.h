@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     std::string_view Cell(int32_t col, int32_t row) const { return cells_.Read(col, row); }
     void SetCell(int32_t col, int32_t row, std::string_view text);
     const CellStore& Store() const { return cells_; }
+    // Room in the store for that many rows, when a cell of each is about to be written.
+    void ReserveRows(int32_t rows) { cells_.ReserveRows(static_cast<size_t>(std::max(rows, 0))); }
 
     GridLine RowView(int32_t row) { return GridLine(*this, LineKind::Row, row); }
     GridLine ColumnView(int32_t col) { return GridLine(*this, LineKind::Column, col); }
