@@ -14,21 +14,15 @@
 #include "files/file_failure.h"
 #include "files/file_reading.h"
 #include "files/file_saving.h"
+#include "support/temp_folder.h"
 
 namespace apx {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileSaving : public testing::Test {
+class FileSaving : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "apx-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::set<std::string> Entries() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
@@ -55,7 +49,8 @@ protected:
         return "";
     }
 
-    fs::path folder;
+    apx::testing::TempFolder temp;
+    const fs::path& folder = temp.Path();
 };
 
 TEST_F(FileSaving, NewFileGetsOrdinaryPermissions) {
@@ -130,7 +125,7 @@ struct ShortWrite {
 // Failures name the case rather than dump its bytes.
 void PrintTo(const ShortWrite& c, std::ostream* out) { *out << c.name; }
 
-class FileSavingStopsShort : public FileSaving, public testing::WithParamInterface<ShortWrite> {};
+class FileSavingStopsShort : public FileSaving, public ::testing::WithParamInterface<ShortWrite> {};
 
 TEST_P(FileSavingStopsShort, LeavesThePreviousFileAsItWas) {
     const fs::path file = folder / "t.tab";
@@ -143,7 +138,7 @@ TEST_P(FileSavingStopsShort, LeavesThePreviousFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileSavingStopsShort,
-    testing::Values(ShortWrite{"DiskFullAfterHalf",
+    ::testing::Values(ShortWrite{"DiskFullAfterHalf",
                                [](int fd, const void* data, size_t size) -> ssize_t {
                                    if (size < 100000) {
                                        errno = ENOSPC;
@@ -152,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    return SystemWrite(fd, data, size / 2);
                                }},
                     ShortWrite{"NothingWritten", [](int, const void*, size_t) -> ssize_t { return 0; }}),
-    [](const testing::TestParamInfo<ShortWrite>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ShortWrite>& info) { return std::string(info.param.name); });
 
 TEST_F(FileSaving, WritesThatTakeFewBytesAtATimeStillSaveEverything) {
     const fs::path file = folder / "t.tab";
