@@ -9,12 +9,6 @@ std::vector<int32_t> TickedColumns(const AttributeList& attributes) {
     return columns;
 }
 
-bool SameTexts(const TextGrid& table, const std::vector<int32_t>& columns, int32_t i, int32_t j) {
-    for (const int32_t column : columns)
-        if (table.Cell(column, i + 1) != table.Cell(column, j + 1)) return false;
-    return true;
-}
-
 // Reads the ticks afresh and stops at the first attribute that differs.
 bool Indiscernible(const TextGrid& table, const AttributeList& attributes, int32_t i, int32_t j) {
     bool anyTicked = false;

@@ -12,10 +12,6 @@ namespace apx {
 // for (item k: column k + 1), in list order.
 std::vector<int32_t> TickedColumns(const AttributeList& attributes);
 
-// Whether objects i and j (0-based: object i is row i + 1) hold byte for byte
-// the same texts in every one of the columns.
-bool SameTexts(const TextGrid& table, const std::vector<int32_t>& columns, int32_t i, int32_t j);
-
 // Whether objects i and j cannot be told apart on the ticked attributes. False
 // when nothing is ticked, even for an object and itself.
 bool Indiscernible(const TextGrid& table, const AttributeList& attributes, int32_t i, int32_t j);

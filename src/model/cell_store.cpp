@@ -1,6 +1,5 @@
 #include "model/cell_store.h"
 
-#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -48,16 +47,6 @@ void CellStore::ClearRow(int32_t row) {
 void PackedTexts::Add(std::string_view text) {
     bytes_.append(text.empty() ? std::string_view(" ") : text);
     ends_.push_back(CheckedEnd(bytes_.size()));
-}
-
-void CellStore::AssignRow(int32_t row, const std::vector<std::string>& texts, size_t limit) {
-    const size_t count = std::min(texts.size(), limit);
-    PackedTexts packed;
-    size_t bytes = 0;
-    for (size_t k = 0; k < count; ++k) bytes += std::max<size_t>(texts[k].size(), 1);
-    packed.Reserve(count, bytes);
-    for (size_t k = 0; k < count; ++k) packed.Add(texts[k]);
-    AssignRow(row, std::move(packed), limit);
 }
 
 void CellStore::AssignRow(int32_t row, PackedTexts&& texts, size_t limit) {

@@ -8,6 +8,9 @@
 
 namespace apx {
 
+// Where text k of a packed run starts: where the one before it ends.
+inline uint32_t PackedBegin(const uint32_t* ends, size_t k) { return k == 0 ? 0 : ends[k - 1]; }
+
 // Texts packed one after another, gathered to become a grid row in one go
 // without a string object apiece. An empty text is held as " ", the way a
 // row takes it.
@@ -20,7 +23,7 @@ public:
     void Add(std::string_view text);
     size_t Count() const { return ends_.size(); }
     std::string_view Item(size_t k) const {
-        const uint32_t begin = k == 0 ? 0 : ends_[k - 1];
+        const uint32_t begin = PackedBegin(ends_.data(), k);
         return std::string_view(bytes_).substr(begin, ends_[k] - begin);
     }
 
@@ -45,7 +48,7 @@ public:
         // The empty text beyond the row's last entry.
         std::string_view Cell(size_t col) const {
             if (col >= count_) return {};
-            const uint32_t begin = col == 0 ? 0 : ends_[col - 1];
+            const uint32_t begin = PackedBegin(ends_, col);
             return {bytes_ + begin, ends_[col] - begin};
         }
         // A hint to start loading the row's cells from that column on, for a
@@ -78,10 +81,8 @@ public:
     void Write(int32_t col, int32_t row, std::string_view text);
     // Removes every entry of the row, whatever its column.
     void ClearRow(int32_t row);
-    // Makes the row hold exactly the first `limit` texts, in columns 0, 1, 2…
-    // with an empty text stored as " ".
-    void AssignRow(int32_t row, const std::vector<std::string>& texts, size_t limit);
-    // The same, taking over the packed texts' storage.
+    // Makes the row hold exactly the first `limit` texts, in columns 0, 1, 2…,
+    // taking over the packed texts' storage.
     void AssignRow(int32_t row, PackedTexts&& texts, size_t limit);
     // Room for rows 0..rows-1 ahead of writing them all, one after another.
     void ReserveRows(size_t rows) { rows_.reserve(rows); }
@@ -97,7 +98,7 @@ private:
         std::string bytes;
         std::vector<uint32_t> ends;
 
-        size_t Begin(size_t col) const { return col == 0 ? 0 : ends[col - 1]; }
+        size_t Begin(size_t col) const { return PackedBegin(ends.data(), col); }
         void DropEmptyTail();
     };
 

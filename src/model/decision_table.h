@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/attribute_list.h"
 #include "model/text_grid.h"
@@ -17,6 +19,10 @@ inline constexpr int32_t kMaxObjects = 8000;
 // "a" and the attribute's number; "u" and the object's number.
 std::string AttributeLabel(int64_t attribute);
 std::string ObjectLabel(int64_t object);
+// The object label written into a buffer of the caller's, for writing many
+// labels without a string apiece; the view lasts as long as the buffer.
+using LabelBuffer = std::array<char, 24>;
+std::string_view ObjectLabel(int64_t object, LabelBuffer& buffer);
 inline constexpr char kDecisionLabel[] = "d";
 
 // Attributes sit in columns 1..m and the decision is always the last column.

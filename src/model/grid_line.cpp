@@ -1,5 +1,6 @@
 #include "model/grid_line.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/text_grid.h"
@@ -34,20 +35,18 @@ int32_t GridLine::Add(std::string_view text) {
     return -1;
 }
 
-// After the clear every position within the count is empty, so the k-th text
-// lands in position k: no need to search for the first empty one each time.
 void GridLine::Replace(const std::vector<std::string>& texts) {
-    const auto count = static_cast<size_t>(Count());
-    if (kind_ == LineKind::Row) {
-        grid_.AssignRowQuietly(index_, texts, count);
-    } else {
-        ClearQuietly();
-        for (size_t k = 0; k < texts.size() && k < count; ++k)
-            WriteItemQuietly(static_cast<int32_t>(k), StoredForm(texts[k]));
-    }
-    grid_.ReportCellsChanged();
+    const size_t count = std::min(texts.size(), static_cast<size_t>(Count()));
+    PackedTexts packed;
+    size_t bytes = 0;
+    for (size_t k = 0; k < count; ++k) bytes += std::max<size_t>(texts[k].size(), 1);
+    packed.Reserve(count, bytes);
+    for (size_t k = 0; k < count; ++k) packed.Add(texts[k]);
+    Replace(std::move(packed));
 }
 
+// After the clear every position within the count is empty, so the k-th text
+// lands in position k: no need to search for the first empty one each time.
 void GridLine::Replace(PackedTexts&& texts) {
     const auto count = static_cast<size_t>(Count());
     if (kind_ == LineKind::Row) {

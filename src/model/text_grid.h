@@ -59,9 +59,6 @@ private:
     // Writes without telling the observer; the caller reports the batch.
     void WriteQuietly(int32_t col, int32_t row, std::string_view text) { cells_.Write(col, row, text); }
     void ClearRowQuietly(int32_t row) { cells_.ClearRow(row); }
-    void AssignRowQuietly(int32_t row, const std::vector<std::string>& texts, size_t limit) {
-        cells_.AssignRow(row, texts, limit);
-    }
     void AssignRowQuietly(int32_t row, PackedTexts&& texts, size_t limit) { cells_.AssignRow(row, std::move(texts), limit); }
     void ReportCellsChanged();
 
