@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <random>
 
 #include "analysis/analysis_run.h"
-#include "heap_counter.h"
-#include "literal_pairwise.h"
 #include "model/decision_table.h"
+#include "support/heap_counter.h"
+#include "support/literal_analysis.h"
+#include "support/max_rss.h"
 
 namespace apx {
 namespace {
@@ -30,12 +30,6 @@ struct BenchTables : ResultTables {
     }
 };
 
-double MaxRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 // The whole analysis, as the window runs it; the heap the run takes on top of
@@ -49,7 +43,7 @@ void BM_Analysis(benchmark::State& state) {
     RunAnalysis(tables.table, tables.attributes, results, n, m, progress);  // results tables at full size
 
     size_t peakGrowth = 0;
-    const double rssBefore = MaxRssMegabytes();
+    const double rssBefore = bench::MaxRssMegabytes();
     for (auto _ : state) {
         const size_t before = bench::HeapInUse();
         bench::ResetHeapPeak();
@@ -57,7 +51,7 @@ void BM_Analysis(benchmark::State& state) {
         peakGrowth = std::max(peakGrowth, bench::HeapPeak() - before);
     }
     state.counters["peak_heap_growth_MB"] = static_cast<double>(peakGrowth) / kMegabyte;
-    state.counters["max_rss_growth_MB"] = MaxRssMegabytes() - rssBefore;
+    state.counters["max_rss_growth_MB"] = bench::MaxRssMegabytes() - rssBefore;
     state.counters["positive_region"] = tables.positive.ColCount() - 1;
 }
 BENCHMARK(BM_Analysis)->Args({8000, 100})->Args({8000, 10})->Unit(benchmark::kMillisecond);
@@ -70,7 +64,7 @@ void BM_PairwiseMethod(benchmark::State& state) {
     const auto m = static_cast<int32_t>(state.range(1));
     BenchTables tables(n, m);
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) bench::RunPairwiseApproximations(tables.table, tables.attributes, tables.lower, tables.upper, n, m);
+    for (auto _ : state) testing::RunLiteralAnalysis(tables.table, tables.attributes, tables.Grids(), n, m);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double scale = (8000.0 / n) * (8000.0 / n);
     state.counters["extrapolated_8000_ms"] = scale * elapsed.count() / static_cast<double>(state.iterations());

@@ -1,6 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +6,8 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "support/max_rss.h"
+#include "support/temp_folder.h"
 
 namespace apx {
 namespace {
@@ -33,25 +33,15 @@ fs::path WriteLargeTable(const fs::path& folder, int objects) {
     return path;
 }
 
-double MaxRssMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 // The whole command-line run on a table far beyond the window's limits:
 // load, analysis on every attribute, report written to a file.
 void BM_CliMillionObjects(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "apx-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path folder = pattern;
+    const testing::TempFolder temp;
+    const fs::path& folder = temp.Path();
     const auto objects = static_cast<int>(state.range(0));
     const fs::path table = WriteLargeTable(folder, objects);
     const std::string report = (folder / "report.txt").string();
-    const double rssBefore = MaxRssMegabytes();
+    const double rssBefore = bench::MaxRssMegabytes();
     for (auto _ : state) {
         std::ostringstream out, err;
         const int code = cli::RunCli({table.string(), "--attributes", "all", "--no-limits", "--report", report},
@@ -60,8 +50,7 @@ void BM_CliMillionObjects(benchmark::State& state) {
     }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(table)) / (1024.0 * 1024.0);
     state.counters["report_MB"] = static_cast<double>(fs::file_size(report)) / (1024.0 * 1024.0);
-    state.counters["max_rss_growth_MB"] = MaxRssMegabytes() - rssBefore;
-    fs::remove_all(folder);
+    state.counters["max_rss_growth_MB"] = bench::MaxRssMegabytes() - rssBefore;
 }
 BENCHMARK(BM_CliMillionObjects)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +7,7 @@
 #include "files/file_saving.h"
 #include "files/table_file_format.h"
 #include "files/table_file_load.h"
+#include "support/temp_folder.h"
 
 namespace apx {
 namespace {
@@ -28,25 +28,11 @@ std::string LargestTableFile() {
     return file;
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "apx-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 // Into a new window's table (every cell's memory is fresh), or again into the
 // same table, as a second "Wczytaj" does.
 void BM_LoadLargestTableFile(benchmark::State& state) {
     const bool again = state.range(0) != 0;
-    TempFolder folder;
+    const testing::TempFolder folder;
     const fs::path file = folder.Path() / "t.tab";
     SaveWholeFile(file, LargestTableFile());
     TextGrid table;
@@ -64,7 +50,7 @@ void BM_LoadLargestTableFile(benchmark::State& state) {
 BENCHMARK(BM_LoadLargestTableFile)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLargestTable(benchmark::State& state) {
-    TempFolder folder;
+    const testing::TempFolder folder;
     TextGrid table;
     AttributeList attributes;
     LoadDecisionTable(LargestTableFile(), table, attributes, kWindowLimits);

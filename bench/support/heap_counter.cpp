@@ -1,4 +1,4 @@
-#include "heap_counter.h"
+#include "support/heap_counter.h"
 
 #include <malloc.h>
 

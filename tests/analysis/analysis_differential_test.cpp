@@ -3,7 +3,7 @@
 #include <random>
 
 #include "analysis_fixture.h"
-#include "literal_analysis.h"
+#include "support/literal_analysis.h"
 
 namespace apx {
 namespace {

@@ -1,4 +1,4 @@
-#include "literal_analysis.h"
+#include "support/literal_analysis.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +15,17 @@ namespace apx::testing {
 
 namespace {
 
-using Matrix = std::vector<std::vector<bool>>;
+// n rows of n one-byte flags.
+class Matrix {
+public:
+    explicit Matrix(int32_t n) : n_(static_cast<size_t>(n)), flags_(n_ * n_) {}
+    uint8_t& Flag(int32_t i, int32_t j) { return flags_[static_cast<size_t>(i) * n_ + static_cast<size_t>(j)]; }
+    bool Flag(int32_t i, int32_t j) const { return flags_[static_cast<size_t>(i) * n_ + static_cast<size_t>(j)] != 0; }
+
+private:
+    size_t n_;
+    std::vector<uint8_t> flags_;
+};
 
 char FirstChar(const TextGrid& table, int32_t m, int32_t object) { return table.Cell(m + 1, object)[0]; }
 
@@ -38,7 +48,7 @@ void Lower(const TextGrid& table, const Matrix& matrix, TextGrid& lower, int32_t
         const char c = FirstChar(table, m, k);
         bool otherFound = false;
         for (int32_t l = 1; l <= n && !otherFound; ++l)
-            otherFound = matrix[k - 1][l - 1] && FirstChar(table, m, l) != c;
+            otherFound = matrix.Flag(k - 1, l - 1) && FirstChar(table, m, l) != c;
         if (!otherFound) rows.Add(c == '0' ? 0 : 1, k);
         rows.GrowIfFull();
     }
@@ -50,13 +60,13 @@ void Upper(const TextGrid& table, const Matrix& matrix, TextGrid& upper, int32_t
     for (int32_t k = 1; k <= n; ++k) {
         const char c = FirstChar(table, m, k);
         for (int32_t l = 1; l <= n; ++l) {
-            if (matrix[k - 1][l - 1] && FirstChar(table, m, l) == c) {
+            if (matrix.Flag(k - 1, l - 1) && FirstChar(table, m, l) == c) {
                 rows.Add(c == '0' ? 0 : 1, k);
                 break;
             }
         }
         for (int32_t l = 1; l <= n; ++l) {
-            if (matrix[k - 1][l - 1] && FirstChar(table, m, l) != c) {
+            if (matrix.Flag(k - 1, l - 1) && FirstChar(table, m, l) != c) {
                 rows.Add(c == '1' ? 0 : 1, k);
                 break;
             }
@@ -103,9 +113,9 @@ void RunLiteralAnalysis(TextGrid& table, const AttributeList& attributes, const 
     }
     AssignDelimited(results.positive.ColumnView(0), "Poz");
 
-    Matrix matrix(static_cast<size_t>(n), std::vector<bool>(static_cast<size_t>(n)));
+    Matrix matrix(n);
     for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j) matrix[i][j] = Indiscernible(table, attributes, i, j);
+        for (int32_t j = 0; j < n; ++j) matrix.Flag(i, j) = Indiscernible(table, attributes, i, j);
     for (int32_t k = 1; k <= n; ++k) table.SetCell(m + 1, k, NormalisedDecision(table.Cell(m + 1, k)));
     Lower(table, matrix, results.lower, n, m);
     Upper(table, matrix, results.upper, n, m);

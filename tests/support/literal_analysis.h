@@ -8,8 +8,9 @@
 
 namespace apx::testing {
 
-// The analysis done the plain way, to check the fast one against: an n x n
-// matrix of pairwise comparisons, then a scan of matrix rows per object.
+// The analysis done the plain way, to check the fast one against and to time
+// it by: an n x n matrix of pairwise comparisons, then a scan of matrix rows
+// per object.
 void RunLiteralAnalysis(TextGrid& table, const AttributeList& attributes, const ResultGrids& results, int32_t n,
                         int32_t m);
 
