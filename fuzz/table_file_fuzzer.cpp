@@ -7,15 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "model/item_scanner.h"
 #include "files/line_splitting.h"
-#include "files/table_file_format.h"
-#include "files/table_file_load.h"
+#include "files/table_file.h"
 #include "model/delimited_text.h"
+#include "support/splitting.h"
 
 namespace {
 
 using namespace apx;
+using apx::testing::SplitItems;
+using apx::testing::SplitLines;
 
 void Require(bool condition) {
     if (!condition) std::abort();
@@ -67,7 +68,7 @@ void CheckLoad(std::string_view content, const std::vector<std::string_view>& li
     AttributeList attributes, expectedAttributes;
     UpdateGrid(table, attributes, 2, 3);
     UpdateGrid(expected, expectedAttributes, 2, 3);
-    const bool loaded = LoadDecisionTable(content, table, attributes, limits);
+    const bool loaded = LoadDecisionTable(content, table, attributes, limits).has_value();
     Require(loaded == PlainLoad(lines, expected, expectedAttributes, limits));
     Require(table.ColCount() == expected.ColCount() && table.RowCount() == expected.RowCount());
     Require(attributes.Count() == expectedAttributes.Count());
@@ -85,7 +86,7 @@ void CheckSaveAndReload(std::string_view content) {
     if (!LoadDecisionTable(content, table, attributes, kWindowLimits)) return;
     const std::string saved = FormatDecisionTable(table);
     Require(CountLines(saved) == table.RowCount() - 1);
-    Require(LoadDecisionTable(saved, reloaded, reloadedAttributes, kWindowLimits));
+    Require(LoadDecisionTable(saved, reloaded, reloadedAttributes, kWindowLimits).has_value());
     Require(reloaded.RowCount() == table.RowCount());
 }
 

@@ -3,8 +3,7 @@
 #include <chrono>
 #include <random>
 
-#include "analysis/analysis_run.h"
-#include "model/decision_table.h"
+#include "session/session.h"
 #include "support/heap_counter.h"
 #include "support/literal_analysis.h"
 #include "support/max_rss.h"
@@ -12,23 +11,21 @@
 namespace apx {
 namespace {
 
-// A decision table of n objects and m attributes, all ticked: every value one
-// of three short texts, every decision "0" or "1", at random.
-struct BenchTables : ResultTables {
-    TextGrid table;
-    AttributeList attributes;
-
-    BenchTables(int32_t n, int32_t m) {
-        static const char* const kValues[] = {"ab", "cd", "ef"};
-        std::mt19937 random(12345);
-        UpdateGrid(table, attributes, m, n);
-        for (int32_t r = 1; r <= n; ++r) {
-            for (int32_t c = 1; c <= m; ++c) table.SetCell(c, r, kValues[random() % 3]);
-            table.SetCell(DecisionColumn(m), r, random() % 2 ? "1" : "0");
-        }
-        attributes.TickAll();
+// A session with a decision table of n objects and m attributes, all ticked:
+// every value one of three short texts, every decision "0" or "1", at random.
+Session BenchSession(int32_t n, int32_t m) {
+    static const char* const kValues[] = {"ab", "cd", "ef"};
+    std::mt19937 random(12345);
+    Session session;
+    session.SetCounts({m, n});
+    TextGrid& table = session.Table();
+    for (int32_t r = 1; r <= n; ++r) {
+        for (int32_t c = 1; c <= m; ++c) table.SetCell(c, r, kValues[random() % 3]);
+        table.SetCell(DecisionColumn(m), r, random() % 2 ? "1" : "0");
     }
-};
+    session.Attributes().TickAll();
+    return session;
+}
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
@@ -37,22 +34,21 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 void BM_Analysis(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     const auto m = static_cast<int32_t>(state.range(1));
-    BenchTables tables(n, m);
+    Session session = BenchSession(n, m);
     NoProgress progress;
-    const ResultGrids results = tables.Grids();
-    RunAnalysis(tables.table, tables.attributes, results, n, m, progress);  // results tables at full size
+    session.Analyse(progress);  // results tables at full size
 
     size_t peakGrowth = 0;
     const double rssBefore = bench::MaxRssMegabytes();
     for (auto _ : state) {
         const size_t before = bench::HeapInUse();
         bench::ResetHeapPeak();
-        RunAnalysis(tables.table, tables.attributes, results, n, m, progress);
+        session.Analyse(progress);
         peakGrowth = std::max(peakGrowth, bench::HeapPeak() - before);
     }
     state.counters["peak_heap_growth_MB"] = static_cast<double>(peakGrowth) / kMegabyte;
     state.counters["max_rss_growth_MB"] = bench::MaxRssMegabytes() - rssBefore;
-    state.counters["positive_region"] = tables.positive.ColCount() - 1;
+    state.counters["positive_region"] = session.Results().positive.ColCount() - 1;
 }
 BENCHMARK(BM_Analysis)->Args({8000, 100})->Args({8000, 10})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Analysis)->Args({1000000, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -62,9 +58,10 @@ BENCHMARK(BM_Analysis)->Args({1000000, 10})->Unit(benchmark::kMillisecond)->Iter
 void BM_PairwiseMethod(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     const auto m = static_cast<int32_t>(state.range(1));
-    BenchTables tables(n, m);
+    Session session = BenchSession(n, m);
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) testing::RunLiteralAnalysis(tables.table, tables.attributes, tables.Grids(), n, m);
+    for (auto _ : state)
+        testing::RunLiteralAnalysis(session.Table(), session.Attributes(), session.Results().Grids(), n, m);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     const double scale = (8000.0 / n) * (8000.0 / n);
     state.counters["extrapolated_8000_ms"] = scale * elapsed.count() / static_cast<double>(state.iterations());

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "files/approximation_report.h"
-#include "files/file_saving.h"
-#include "files/table_file_format.h"
-#include "files/table_file_load.h"
+#include "files/file_io.h"
+#include "files/table_file.h"
+#include "session/session.h"
 #include "support/temp_folder.h"
 
 namespace apx {
@@ -35,16 +35,15 @@ void BM_LoadLargestTableFile(benchmark::State& state) {
     const testing::TempFolder folder;
     const fs::path file = folder.Path() / "t.tab";
     SaveWholeFile(file, LargestTableFile());
-    TextGrid table;
-    AttributeList attributes;
+    Session session;
     for (auto _ : state) {
         if (!again) {
             state.PauseTiming();
-            table = TextGrid();
-            UpdateGrid(table, attributes, 2, 3);
+            session = Session();
+            session.SetCounts(Session::kStartCounts);
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(LoadDecisionTableFile(file, table, attributes, kWindowLimits));
+        benchmark::DoNotOptimize(session.LoadTableFile(file));
     }
 }
 BENCHMARK(BM_LoadLargestTableFile)->ArgName("again")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

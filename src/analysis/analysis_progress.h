@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace apx {
@@ -22,6 +23,33 @@ class NoProgress final : public AnalysisProgress {
 public:
     void SetMaximum(int64_t) override {}
     void SetPosition(int64_t) override {}
+};
+
+// Advances the progress over one phase that is worth `ticks` and is done in
+// `steps` equal steps, reporting after every chunk of steps (some 64 reports a
+// phase) and after the last one.
+class PhaseProgress {
+public:
+    PhaseProgress(AnalysisProgress& progress, int64_t start, int64_t ticks, int64_t steps)
+        : progress_(progress), start_(start), ticks_(ticks), steps_(steps), stepsPerReport_(std::max<int64_t>(1, steps / 64)) {}
+
+    // Step `index` (0-based) is done.
+    void StepDone(int64_t index) {
+        const int64_t done = index + 1;
+        if (done % stepsPerReport_ == 0 || done == steps_) progress_.SetPosition(start_ + ticks_ * done / steps_);
+    }
+
+    // The phase ended early: the steps left have nothing to do.
+    void Finish() { progress_.SetPosition(End()); }
+
+    int64_t End() const { return start_ + ticks_; }
+
+private:
+    AnalysisProgress& progress_;
+    int64_t start_;
+    int64_t ticks_;
+    int64_t steps_;
+    int64_t stepsPerReport_;
 };
 
 }  // namespace apx

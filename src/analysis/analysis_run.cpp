@@ -4,11 +4,10 @@
 
 #include "analysis/approximations.h"
 #include "analysis/decision_normalisation.h"
-#include "analysis/indiscernibility_classes.h"
-#include "analysis/indiscernible.h"
-#include "analysis/phase_progress.h"
+#include "analysis/indiscernibility.h"
 #include "analysis/positive_region.h"
 #include "model/delimited_text.h"
+#include "texts/program_texts.h"
 
 namespace apx {
 

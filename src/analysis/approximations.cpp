@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "analysis/object_label_text.h"
+#include "model/decision_table.h"
 
 namespace apx {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/indiscernibility_classes.h"
-#include "analysis/phase_progress.h"
+#include "analysis/analysis_progress.h"
+#include "analysis/indiscernibility.h"
 #include "model/text_grid.h"
 
 namespace apx {

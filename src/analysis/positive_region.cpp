@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/object_label_text.h"
+#include "model/decision_table.h"
+#include "texts/program_texts.h"
 
 namespace apx {
 

@@ -4,14 +4,11 @@
 
 namespace apx {
 
-// The label in column 0 of the positive-region table.
-inline constexpr char kPositiveRegionLabel[] = "Poz";
-
 // Fills the one-row positive-region table from the lower approximation table as
 // it stands: the texts of its columns 1..ColCount-1 (row 0, then row 1, column
 // by column), each once regardless of case, sorted without regard to case in
 // plain character order (u1, u10, u11, u2, ...), the empty text left out. Row 0
-// becomes "Poz" and those texts; the column count, one more than their number.
+// becomes kPositiveRegionLabel ("Poz") and those texts; the column count, one more than their number.
 void FillPositiveRegion(const TextGrid& lower, TextGrid& positive);
 
 }  // namespace apx

@@ -6,8 +6,6 @@ namespace apx::cli {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Takes the value of an option given as "--name=value" or as "--name value".
 std::string TakeValue(const std::vector<std::string>& args, size_t& at, std::string_view name) {
     const std::string& arg = args[at];
@@ -22,7 +20,7 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
     CliOptions options;
     std::optional<std::string> table;
     const auto isOption = [](const std::string& arg, std::string_view name) {
-        return arg == name || (StartsWith(arg, name) && arg[name.size()] == '=');
+        return arg == name || (arg.starts_with(name) && arg[name.size()] == '=');
     };
     for (size_t at = 0; at < args.size(); ++at) {
         const std::string& arg = args[at];
@@ -44,7 +42,7 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
             options.noLimits = true;
         } else if (arg == "--quiet") {
             options.quiet = true;
-        } else if (StartsWith(arg, "-") && arg != "-") {
+        } else if (arg.starts_with('-') && arg != "-") {
             throw UsageError("nieznana opcja: " + arg);
         } else if (table) {
             throw UsageError("podano więcej niż jedną tabelę: " + arg);

@@ -1,6 +1,6 @@
 #include "files/approximation_report.h"
 
-#include "files/row_line.h"
+#include "files/table_file.h"
 
 namespace apx {
 

@@ -24,13 +24,6 @@ bool LineCursor::Next(std::string_view& line) {
     return true;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view content) {
-    std::vector<std::string_view> lines;
-    LineCursor cursor(content);
-    for (std::string_view line; cursor.Next(line);) lines.push_back(line);
-    return lines;
-}
-
 int64_t CountLines(std::string_view content) {
     int64_t count = 0;
     LineCursor cursor(content);

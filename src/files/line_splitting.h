@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace apx {
 
@@ -22,7 +21,6 @@ private:
     size_t nextCr_;
 };
 
-std::vector<std::string_view> SplitLines(std::string_view content);
 int64_t CountLines(std::string_view content);
 
 }  // namespace apx

@@ -24,7 +24,6 @@ public:
     const std::string& Caption(int32_t k) const { return items_.at(static_cast<size_t>(k)).caption; }
     bool IsTicked(int32_t k) const { return items_.at(static_cast<size_t>(k)).ticked; }
     void SetTicked(int32_t k, bool ticked);
-    void Toggle(int32_t k) { SetTicked(k, !IsTicked(k)); }
     bool AnyTicked() const;
 
     void Empty();

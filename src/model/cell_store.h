@@ -88,7 +88,6 @@ public:
     void ReserveRows(size_t rows) { rows_.reserve(rows); }
     // The number of columns a row holds entries in, counted to its last entry.
     int32_t RowSpan(int32_t row) const;
-    bool HasEntry(int32_t col, int32_t row) const { return !Read(col, row).empty(); }
 
 private:
     // A row's texts packed one after another, with where each one ends: a

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,25 @@ inline constexpr int32_t kMaxAttributes = 100;
 inline constexpr int32_t kMinObjects = 2;
 inline constexpr int32_t kMaxObjects = 8000;
 
+// The two counts a table is laid out for.
+struct TableCounts {
+    int32_t attributes = 0;
+    int32_t objects = 0;
+};
+
+struct CountLimits {
+    int32_t minAttributes;
+    int32_t maxAttributes;
+    int32_t minObjects;
+    int32_t maxObjects;
+};
+// The ranges of the window's count spinners.
+inline constexpr CountLimits kWindowLimits{kMinAttributes, kMaxAttributes, kMinObjects, kMaxObjects};
+// As many objects as lines and attributes as items less one (at least one),
+// as far as a grid's 32-bit dimensions reach.
+inline constexpr CountLimits kNoLimits{1, std::numeric_limits<int32_t>::max() - 2, 1,
+                                       std::numeric_limits<int32_t>::max() - 1};
+
 // "a" and the attribute's number; "u" and the object's number.
 std::string AttributeLabel(int64_t attribute);
 std::string ObjectLabel(int64_t object);
@@ -23,6 +44,13 @@ std::string ObjectLabel(int64_t object);
 // labels without a string apiece; the view lasts as long as the buffer.
 using LabelBuffer = std::array<char, 24>;
 std::string_view ObjectLabel(int64_t object, LabelBuffer& buffer);
+// Room for "u" and the number of most objects.
+inline constexpr size_t kLabelBytesReserved = 6;
+// Adds the object's label, built on the stack rather than as a string of its own.
+inline void AddObjectLabel(PackedTexts& texts, int64_t object) {
+    LabelBuffer buffer;
+    texts.Add(ObjectLabel(object, buffer));
+}
 inline constexpr char kDecisionLabel[] = "d";
 
 // Attributes sit in columns 1..m and the decision is always the last column.

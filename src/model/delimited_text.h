@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "model/grid_line.h"
+#include "model/text_grid.h"
 
 namespace apx {
 
@@ -16,11 +17,33 @@ inline bool IsWhitespaceByte(char byte) {
     return b >= 0x01 && b <= 0x20;
 }
 
-// Cuts a text into items at runs of whitespace, at the delimiter and around
-// quoted items ('"', doubled inside for a quote; an unclosed quote runs to the
-// end). With a ',' delimiter "1,,0" gives "1", "", "0"; with ' ' a run of
-// whitespace is one separator and no item is empty unless quoted.
-std::vector<std::string> SplitItems(std::string_view text, char delimiter = ',');
+// Item splitting: a text is cut into items at runs of whitespace, at the
+// delimiter and around quoted items ('"', doubled inside for a quote; an
+// unclosed quote runs to the end). With a ',' delimiter "1,,0" gives "1", "",
+// "0"; with ' ' a run of whitespace is one separator and no item is empty
+// unless quoted. The scanner reads one item at a time, so that a caller can
+// stop after the items it has room for, or count items without making them.
+class ItemScanner {
+public:
+    ItemScanner(std::string_view text, char delimiter);
+    // Reads the next item into `item`, or passes over it when `item` is null;
+    // false when no item is left.
+    bool Next(std::string* item);
+
+private:
+    void SkipWhitespace();
+    void ReadQuoted(std::string* item);
+    void ReadPlain(std::string* item);
+
+    std::string_view text_;
+    char delimiter_;
+    size_t at_ = 0;
+    bool emptyItemPending_ = false;  // a delimiter that is the text's last byte closes one more, empty item
+};
+
+size_t CountItems(std::string_view text, char delimiter);
+// The first `limit` items at most.
+std::vector<std::string> SplitLeadingItems(std::string_view text, char delimiter, size_t limit);
 
 // Replaces the contents of a row or column by the items of the text.
 void AssignDelimited(GridLine line, std::string_view text, char delimiter = ',');

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,19 +14,10 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "analysis/analysis_run.h"
-#include "analysis/indiscernible.h"
-#include "analysis/no_attribute_message.h"
-#include "application_shell.h"
-#include "files/approximation_report.h"
-#include "files/file_reading.h"
-#include "files/file_saving.h"
-#include "files/table_file_format.h"
-#include "files/table_file_load.h"
 #include "model/decision_table.h"
-#include "model/failure_text.h"
-#include "progress_bar_reporter.h"
-#include "text_conversion.h"
+#include "texts/program_texts.h"
+#include "ui/application_shell.h"
+#include "ui/progress_bar_reporter.h"
 
 using apx::ui::StringGrid;
 
@@ -76,8 +67,8 @@ apx::ui::UpDown* MakeSpinner(QWidget* client, int16_t min, int16_t max, int16_t 
 
 std::filesystem::path FilePath(const QString& chosen) { return std::filesystem::path(chosen.toStdString()); }
 
-StringGrid* MakeResultGrid(QWidget* client, int32_t rows, int left, int top, int width, int height) {
-    return Place(new StringGrid(5, rows, 1, 0, {}, client), left, top, width, height);
+StringGrid* MakeResultGrid(QWidget* client, apx::TextGrid& grid, int left, int top, int width, int height) {
+    return Place(new StringGrid(grid, {}, client), left, top, width, height);
 }
 
 }  // namespace
@@ -117,7 +108,8 @@ TForm1::TForm1(QWidget* parent)
     RunHandler([this] { FormCreate(this); });
 }
 
-TForm1::~TForm1() = default;
+// The controls are views over the session: they go first.
+TForm1::~TForm1() { delete scrollArea_; }
 
 void TForm1::CreateControls(QWidget* client) {
     Label1 = MakeWithText<QLabel>(client, QStringLiteral("System decyzyjny"), 16, 16, 108, 16);
@@ -128,16 +120,17 @@ void TForm1::CreateControls(QWidget* client) {
     Label5 = MakeWithText<QLabel>(client, QStringLiteral("Aproksymacja górna"), 16, 392, 125, 16);
     Label6 = MakeWithText<QLabel>(client, QStringLiteral("Obszar pozytywny"), 16, 488, 108, 16);
     Label7 = MakeWithText<QLabel>(client, QStringLiteral("Porównaj atrybuty"), 448, 8, 106, 16);
-    StringGrid1 = Place(new StringGrid(5, 5, 1, 1, {.editable = true, .columnSizing = true}, client), 16, 32, 425, 209);
+    StringGrid1 = Place(new StringGrid(session_.Table(), {.editable = true, .columnSizing = true}, client), 16, 32, 425,
+                        209);
     Edit1 = MakeWithText<QLineEdit>(client, QStringLiteral("2"), 112, 248, 81, 24);
-    UpDown1 = MakeSpinner(client, apx::kMinAttributes, apx::kMaxAttributes, 2, 193, 248);
+    UpDown1 = MakeSpinner(client, apx::kMinAttributes, apx::kMaxAttributes, session_.Counts().attributes, 193, 248);
     Edit2 = MakeWithText<QLineEdit>(client, QStringLiteral("3"), 344, 248, 81, 24);
-    UpDown2 = MakeSpinner(client, apx::kMinObjects, apx::kMaxObjects, 3, 425, 248);
+    UpDown2 = MakeSpinner(client, apx::kMinObjects, apx::kMaxObjects, session_.Counts().objects, 425, 248);
     Button1 = MakeWithText<QPushButton>(client, QStringLiteral("Policz"), 480, 280, 75, 25);
-    DolnaGrid = MakeResultGrid(client, 2, 16, 304, 537, 73);
-    GornaGrid = MakeResultGrid(client, 2, 16, 408, 537, 73);
-    PozGrid = MakeResultGrid(client, 1, 16, 504, 537, 41);
-    PorownajList = Place(new apx::ui::CheckListBox(client), 448, 32, 105, 241);
+    DolnaGrid = MakeResultGrid(client, session_.Results().lower, 16, 304, 537, 73);
+    GornaGrid = MakeResultGrid(client, session_.Results().upper, 16, 408, 537, 73);
+    PozGrid = MakeResultGrid(client, session_.Results().positive, 16, 504, 537, 41);
+    PorownajList = Place(new apx::ui::CheckListBox(session_.Attributes(), client), 448, 32, 105, 241);
     Button2 = MakeWithText<QPushButton>(client, QStringLiteral("Zapisz"), 328, 8, 57, 25);
     Button3 = MakeWithText<QPushButton>(client, QStringLiteral("Wczytaj"), 384, 8, 57, 25);
     Button4 = MakeWithText<QPushButton>(client, QStringLiteral("Zapisz"), 480, 384, 75, 25);
@@ -197,69 +190,56 @@ void TForm1::GuardInputDuringCommands() {
 void TForm1::FormCreate(QObject* /*Sender*/) { UpdateGrid(3, 4); }
 
 // Both counts come from the spinners, whichever box changed.
-void TForm1::Edit1Change(QObject* /*Sender*/) { UpdateGrid(UpDown1->Position(), UpDown2->Position()); }
+void TForm1::Edit1Change(QObject* /*Sender*/) { session_.SetCounts({UpDown1->Position(), UpDown2->Position()}); }
 
-void TForm1::UpdateGrid(int32_t m, int32_t n) { apx::UpdateGrid(StringGrid1->Grid(), PorownajList->Items(), m, n); }
+void TForm1::UpdateGrid(int32_t m, int32_t n) { session_.UpdateGrid(m, n); }
 
 // Objects i and j, counted from 0, agree on every ticked attribute.
-bool TForm1::Pasuje(int32_t i, int32_t j) {
-    return apx::Indiscernible(StringGrid1->Grid(), PorownajList->Items(), i, j);
-}
+bool TForm1::Pasuje(int32_t i, int32_t j) { return session_.Indiscernible(i, j); }
 
 // "Policz": the analysis, under the input guard so that nothing it reads
 // changes while it hands control to pending events.
 void TForm1::Button1Click(QObject* /*Sender*/) {
     if (guard_->Busy()) return;  // never started again while it runs
-    if (!PorownajList->Items().AnyTicked()) {
-        dialogs_->ShowMessage(apx::ui::FromCp1250(apx::kNoAttributeMessage));
-        return;
-    }
-    apx::ui::InputGuard::BusyScope busy(*guard_);
-    const int32_t objects = UpDown2->Position();
-    const int32_t attributes = UpDown1->Position();
     apx::ui::ProgressBarReporter progress(*ProgressBar1);
-    apx::RunAnalysis(StringGrid1->Grid(), PorownajList->Items(),
-                     {DolnaGrid->Grid(), GornaGrid->Grid(), PozGrid->Grid()}, objects, attributes, progress);
+    bool analysed = false;
+    {
+        apx::ui::InputGuard::BusyScope busy(*guard_);
+        analysed = session_.Analyse(progress);
+    }
+    if (!analysed) dialogs_->ShowMessage(apx::ui::FromCp1250(apx::kNoAttributeMessage));
 }
 
 // "Zapisz" above the table: the decision-table file.
 void TForm1::Button2Click(QObject* /*Sender*/) {
-    const auto chosen = dialogs_->RunFileDialog(SaveDialog1);
-    if (!chosen) return;
-    apx::SaveWholeFile(FilePath(*chosen), apx::FormatDecisionTable(StringGrid1->Grid()));
+    if (const auto chosen = dialogs_->RunFileDialog(SaveDialog1)) session_.SaveTable(FilePath(*chosen));
 }
 
-// "Wczytaj": the counts go through the spinners (which hold them to their
-// ranges), the table is laid out for them and the rows are filled.
+// "Wczytaj": the table is laid out for the file's counts, held to the
+// spinners' ranges, and the spinners then show them.
 void TForm1::Button3Click(QObject* /*Sender*/) {
     const auto chosen = dialogs_->RunFileDialog(OpenDialog1);
     if (!chosen) return;
-    const std::string content = apx::ReadWholeFile(FilePath(*chosen));
-    const auto shape = apx::ReadTableFileShape(content);
-    if (!shape) {
+    if (!session_.LoadTableFile(FilePath(*chosen))) {
         dialogs_->ShowMessage(apx::ui::FromCp1250(apx::kBadFileMessage));
         return;
     }
-    const apx::TableCounts counts = apx::CountsFor(*shape, apx::kWindowLimits);
+    // Each spinner's change lays the table out again; the last one for the same counts.
+    const apx::TableCounts counts = session_.Counts();
     UpDown2->SetPosition(counts.objects);
     UpDown1->SetPosition(counts.attributes);
-    UpdateGrid(UpDown1->Position(), UpDown2->Position());
-    apx::FillTableRows(StringGrid1->Grid(), content);
 }
 
 // "Zapisz" beside the results: the approximation report.
 void TForm1::Button4Click(QObject* /*Sender*/) {
-    const auto chosen = dialogs_->RunFileDialog(SaveDialog2);
-    if (!chosen) return;
-    apx::SaveWholeFile(FilePath(*chosen),
-                       apx::FormatApproximationReport(DolnaGrid->Grid(), GornaGrid->Grid(), PozGrid->Grid()));
+    if (const auto chosen = dialogs_->RunFileDialog(SaveDialog2)) session_.SaveReport(FilePath(*chosen));
 }
 
-void TForm1::Wszystkie1Click(QObject* /*Sender*/) { PorownajList->Items().TickAll(); }
+void TForm1::Wszystkie1Click(QObject* /*Sender*/) { session_.Attributes().TickAll(); }
 
-void TForm1::Zadne1Click(QObject* /*Sender*/) { PorownajList->Items().UntickAll(); }
+void TForm1::Zadne1Click(QObject* /*Sender*/) { session_.Attributes().UntickAll(); }
 
-void TForm1::Odwrczaznaczenie1Click(QObject* /*Sender*/) { PorownajList->Items().InvertTicks(); }
+void TForm1::Odwrczaznaczenie1Click(QObject* /*Sender*/) { session_.Attributes().InvertTicks(); }
 
 // Closing asks nothing; during a command it waits for the command's end.
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -289,7 +269,7 @@ void TForm1::ShowFailure(const std::exception_ptr& failure) {
     } catch (const std::exception& e) {
         text = apx::ui::FromCp1250(apx::FailureText(e));
     } catch (...) {
-        text = apx::ui::FailureText("Unknown failure");
+        text = apx::ui::FailureText(apx::kUnknownFailure);
     }
     dialogs_->ShowFailure(text);
 }

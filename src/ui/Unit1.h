@@ -4,12 +4,13 @@
 #include <exception>
 #include <memory>
 
-#include "bevel.h"
-#include "check_list_box.h"
-#include "form_dialogs.h"
-#include "input_guard.h"
-#include "string_grid.h"
-#include "up_down.h"
+#include "session/session.h"
+#include "ui/bevel.h"
+#include "ui/check_list_box.h"
+#include "ui/form_dialogs.h"
+#include "ui/input_guard.h"
+#include "ui/string_grid.h"
+#include "ui/up_down.h"
 
 class QAction;
 class QLabel;
@@ -19,8 +20,8 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 
-// The main window: it holds all the program's state in its controls, and every
-// command is one of its handlers. Every control sits at a fixed place in a
+// The main window: its controls are views over the session it holds, and
+// every command is one of its handlers, a short call into the session. Every control sits at a fixed place in a
 // 566 x 568 client area; only the progress bar follows the window's width.
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -93,6 +94,7 @@ private:
     void GuardInputDuringCommands();
     void ShowFailure(const std::exception_ptr& failure);
 
+    apx::Session session_;  // before the controls, which show it
     QScrollArea* scrollArea_;
     QWidget* client_;
     std::unique_ptr<apx::ui::FormDialogs> dialogs_;

@@ -1,13 +1,11 @@
-#include "application_shell.h"
+#include "ui/application_shell.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <string>
 
-#include "model/failure_text.h"
-#include "text_conversion.h"
+#include "texts/program_texts.h"
 
 namespace apx::ui {
 

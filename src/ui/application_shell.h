@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
+
+#include "model/cp1250.h"
 
 class QApplication;
 
 namespace apx::ui {
+
+// The program's texts are Windows-1250 bytes; they become Unicode only here,
+// at the widgets' edge.
+inline QString FromCp1250(std::string_view bytes) { return QString::fromStdU16String(cp1250::ToUtf16(bytes)); }
+inline std::string ToCp1250(const QString& text) { return cp1250::FromUtf16(text.toStdU16String()); }
 
 // The program file's name after the last '/', cut before its first '.', its
 // first letter upper case and the others lower case: "aproksymator" gives

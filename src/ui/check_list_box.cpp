@@ -1,8 +1,8 @@
-#include "check_list_box.h"
+#include "ui/check_list_box.h"
 
 #include <QAbstractListModel>
 
-#include "text_conversion.h"
+#include "ui/application_shell.h"
 
 namespace apx::ui {
 
@@ -52,14 +52,15 @@ private:
     AttributeList& items_;
 };
 
-CheckListBox::CheckListBox(QWidget* parent) : QListView(parent), model_(new AttributeListModel(items_, this)) {
+CheckListBox::CheckListBox(AttributeList& items, QWidget* parent)
+    : QListView(parent), items_(items), model_(new AttributeListModel(items_, this)) {
     setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-// The model lets go of the list before the list itself goes.
+// The model lets go of the list before the view goes.
 CheckListBox::~CheckListBox() {
     setModel(nullptr);
     delete model_;

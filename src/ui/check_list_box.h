@@ -14,7 +14,8 @@ class AttributeListModel;
 class CheckListBox : public QListView {
     Q_OBJECT
 public:
-    explicit CheckListBox(QWidget* parent = nullptr);
+    // A view over the list, which outlives it.
+    explicit CheckListBox(AttributeList& items, QWidget* parent = nullptr);
     ~CheckListBox() override;
 
     AttributeList& Items() { return items_; }
@@ -23,7 +24,7 @@ public:
     static constexpr int kItemHeight = 16;
 
 private:
-    AttributeList items_;
+    AttributeList& items_;
     AttributeListModel* model_;
 };
 

@@ -1,9 +1,9 @@
-#include "form_dialogs.h"
+#include "ui/form_dialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "application_shell.h"
+#include "ui/application_shell.h"
 
 namespace apx::ui {
 

@@ -1,4 +1,4 @@
-#include "input_guard.h"
+#include "ui/input_guard.h"
 
 #include <QCoreApplication>
 #include <QEvent>

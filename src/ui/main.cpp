@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "Unit1.h"
-#include "application_shell.h"
+#include "ui/Unit1.h"
+#include "ui/application_shell.h"
 
 // The command line is not read; the exit code is 0 once the window is closed.
 int main(int argc, char* argv[]) {

@@ -1,10 +1,10 @@
-#include "progress_bar_reporter.h"
+#include "ui/progress_bar_reporter.h"
 
 #include <QProgressBar>
 #include <algorithm>
 #include <limits>
 
-#include "application_shell.h"
+#include "ui/application_shell.h"
 
 namespace apx::ui {
 

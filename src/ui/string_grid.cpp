@@ -1,4 +1,4 @@
-#include "string_grid.h"
+#include "ui/string_grid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -7,7 +7,7 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 
-#include "text_grid_model.h"
+#include "ui/text_grid_model.h"
 
 namespace apx::ui {
 
@@ -73,10 +73,9 @@ public:
     }
 };
 
-StringGrid::StringGrid(int32_t cols, int32_t rows, int32_t fixedCols, int32_t fixedRows, StringGridOptions options,
-                       QWidget* parent)
+StringGrid::StringGrid(TextGrid& grid, StringGridOptions options, QWidget* parent)
     : QTableView(parent),
-      grid_(cols, rows, fixedCols, fixedRows),
+      grid_(grid),
       model_(new TextGridModel(grid_, options.editable, this)),
       delegate_(new CellEditorDelegate(this)) {
     setModel(model_);
@@ -114,10 +113,10 @@ StringGrid::StringGrid(int32_t cols, int32_t rows, int32_t fixedCols, int32_t fi
     connect(model_, &TextGridModel::DimensionChanged, this, &StringGrid::FollowDimensions);
     FollowDimensions();
     // Typing goes to the first data cell until the user picks another.
-    if (options.editable) SetCurrentCell(fixedCols, fixedRows);
+    if (options.editable) SetCurrentCell(grid_.FixedCols(), grid_.FixedRows());
 }
 
-// The model lets go of the grid before the grid itself goes.
+// The model lets go of the grid before the view goes.
 StringGrid::~StringGrid() {
     setModel(nullptr);
     delete model_;

@@ -16,13 +16,13 @@ struct StringGridOptions {
     bool columnSizing = false;   // column borders can be dragged in the header row
 };
 
-// A text grid on screen: the grid and its cell store live here, the view only
-// reads them. Default column width 64, row height 24; Tab leaves the grid.
+// A text grid on screen, a view over a grid that outlives it: every cell is
+// read from the grid's store when drawn. Default column width 64, row height
+// 24; Tab leaves the grid.
 class StringGrid : public QTableView {
     Q_OBJECT
 public:
-    StringGrid(int32_t cols, int32_t rows, int32_t fixedCols, int32_t fixedRows, StringGridOptions options,
-               QWidget* parent = nullptr);
+    StringGrid(TextGrid& grid, StringGridOptions options, QWidget* parent = nullptr);
     ~StringGrid() override;
 
     TextGrid& Grid() { return grid_; }
@@ -42,7 +42,7 @@ protected:
 private:
     void FollowDimensions();
 
-    TextGrid grid_;
+    TextGrid& grid_;
     TextGridModel* model_;
     CellEditorDelegate* delegate_;
 };

@@ -1,9 +1,9 @@
-#include "text_grid_model.h"
+#include "ui/text_grid_model.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "text_conversion.h"
+#include "ui/application_shell.h"
 
 namespace apx::ui {
 

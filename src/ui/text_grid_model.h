@@ -17,7 +17,6 @@ public:
     TextGridModel(TextGrid& grid, bool editable, QObject* parent = nullptr);
     ~TextGridModel() override;
 
-    TextGrid& Grid() { return grid_; }
     bool HasHeaderRow() const { return grid_.FixedRows() > 0; }
     bool HasHeaderColumn() const { return grid_.FixedCols() > 0; }
 

@@ -23,8 +23,6 @@ public:
     // step it from then on.
     void SetAssociate(QLineEdit* box);
     void SetRange(int16_t min, int16_t max);
-    int16_t Min() const { return min_; }
-    int16_t Max() const { return max_; }
     // The position the box's text stands for, or the last valid one. Read from
     // the box when asked, so it is right whatever runs first on a text change.
     int16_t Position() const;

@@ -8,7 +8,7 @@
 namespace apx {
 namespace {
 
-using testing::AnalysisTables;
+using testing::LoadRows;
 
 // Records every change of the column count, so the growth during the phases
 // can be compared too.
@@ -25,23 +25,23 @@ public:
 };
 
 struct Observed {
-    AnalysisTables tables;
+    Session session;
     ResizeLog lowerLog, upperLog;
 
-    explicit Observed(const AnalysisTables& start) : tables(start) {
-        tables.lower.SetObserver(&lowerLog);
-        tables.upper.SetObserver(&upperLog);
+    explicit Observed(const Session& start) : session(start) {
+        session.Results().lower.SetObserver(&lowerLog);
+        session.Results().upper.SetObserver(&upperLog);
     }
 };
 
 // Few distinct texts, so classes are large and mix both decisions; decisions
 // in and out of the accepted integer forms; result tables holding leftovers
 // of an earlier run, also beyond their column count.
-AnalysisTables RandomTables(std::mt19937& random, int32_t& n) {
+Session RandomSession(std::mt19937& random, int32_t& n) {
     static const std::vector<std::string> kValues{"a", "b", "", "A"};
     static const std::vector<std::string> kDecisions{"0", "1", "7", "-3", "$B", "x10", "", "1 ", "tak", "-2147483648"};
     auto pick = [&random](int32_t count) { return std::uniform_int_distribution<int32_t>(0, count - 1)(random); };
-    AnalysisTables tables;
+    Session session;
     const int32_t m = 1 + pick(20);  // also wide enough to be split in several steps
     const int32_t rows = 1 + pick(24);
     std::vector<std::vector<std::string>> table(static_cast<size_t>(rows));
@@ -60,14 +60,15 @@ AnalysisTables RandomTables(std::mt19937& random, int32_t& n) {
         }
         row.push_back(kDecisions[static_cast<size_t>(pick(static_cast<int32_t>(kDecisions.size())))]);
     }
-    tables.Load(table);
-    for (int32_t k = 0; k < m; ++k) tables.attributes.SetTicked(k, pick(3) > 0);
-    for (TextGrid* grid : {&tables.lower, &tables.upper, &tables.positive}) {
+    LoadRows(session, table);
+    for (int32_t k = 0; k < m; ++k) session.Attributes().SetTicked(k, pick(3) > 0);
+    ResultTables& results = session.Results();
+    for (TextGrid* grid : {&results.lower, &results.upper, &results.positive}) {
         grid->SetColCount(1 + pick(12));
         for (int32_t j = 0; j < 5; ++j) grid->SetCell(pick(40), pick(grid->RowCount()), ObjectLabel(pick(99)));
     }
     n = std::max(0, rows - pick(3));  // at times fewer objects than the table holds
-    return tables;
+    return session;
 }
 
 void ExpectSameGrid(const TextGrid& fast, const TextGrid& literal, const std::string& name) {
@@ -83,22 +84,23 @@ TEST(AnalysisDifferential, SameResultsAsThePairwiseMethod) {
     std::mt19937 random(20240611);
     for (int trial = 0; trial < 2000; ++trial) {
         int32_t n = 0;
-        const AnalysisTables start = RandomTables(random, n);
-        const int32_t m = start.attributes.Count();
+        const Session start = RandomSession(random, n);
+        const int32_t m = start.Attributes().Count();
         Observed fast(start);
         Observed literal(start);
         NoProgress progress;
-        RunAnalysis(fast.tables.table, fast.tables.attributes, fast.tables.Grids(), n, m, progress);
-        testing::RunLiteralAnalysis(literal.tables.table, literal.tables.attributes, literal.tables.Grids(), n, m);
+        RunAnalysis(fast.session.Table(), fast.session.Attributes(), fast.session.Results().Grids(), n, m, progress);
+        testing::RunLiteralAnalysis(literal.session.Table(), literal.session.Attributes(),
+                                    literal.session.Results().Grids(), n, m);
 
         SCOPED_TRACE("trial " + std::to_string(trial));
-        ExpectSameGrid(fast.tables.lower, literal.tables.lower, "lower");
-        ExpectSameGrid(fast.tables.upper, literal.tables.upper, "upper");
-        ExpectSameGrid(fast.tables.positive, literal.tables.positive, "positive");
+        ExpectSameGrid(fast.session.Results().lower, literal.session.Results().lower, "lower");
+        ExpectSameGrid(fast.session.Results().upper, literal.session.Results().upper, "upper");
+        ExpectSameGrid(fast.session.Results().positive, literal.session.Results().positive, "positive");
         EXPECT_EQ(fast.lowerLog.sizes, literal.lowerLog.sizes);
         EXPECT_EQ(fast.upperLog.sizes, literal.upperLog.sizes);
         for (int32_t object = 0; object <= n + 2; ++object)
-            EXPECT_EQ(fast.tables.table.Cell(m + 1, object), literal.tables.table.Cell(m + 1, object));
+            EXPECT_EQ(fast.session.Table().Cell(m + 1, object), literal.session.Table().Cell(m + 1, object));
         if (HasFailure()) break;
     }
 }

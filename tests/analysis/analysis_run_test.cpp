@@ -10,7 +10,7 @@
 namespace apx {
 namespace {
 
-using testing::AnalysisTables;
+using testing::LoadRows;
 using testing::RowEntries;
 using Texts = std::vector<std::string>;
 
@@ -26,79 +26,82 @@ public:
 class AnalysisRunTest : public ::testing::Test {
 protected:
     void Run(int32_t n) {
-        RunAnalysis(tables.table, tables.attributes, tables.Grids(), n, tables.attributes.Count(), progress);
+        RunAnalysis(table, attributes, results.Grids(), n, attributes.Count(), progress);
     }
     void LoadAndTickAll(const std::vector<Texts>& rows) {
-        tables.Load(rows);
-        tables.attributes.TickAll();
+        LoadRows(session, rows);
+        attributes.TickAll();
     }
 
-    AnalysisTables tables;
+    Session session;
+    TextGrid& table = session.Table();
+    AttributeList& attributes = session.Attributes();
+    ResultTables& results = session.Results();
     RecordingProgress progress;
 };
 
 TEST_F(AnalysisRunTest, FourObjectsOneAttribute) {
     LoadAndTickAll({{"p", "1"}, {"p", "0"}, {"q", "1"}, {"r", "1"}});
     Run(4);
-    EXPECT_EQ(RowEntries(tables.lower, 0), Texts({"", ""}));
-    EXPECT_EQ(RowEntries(tables.lower, 1), Texts({"u3", "u4"}));
-    EXPECT_EQ(tables.lower.ColCount(), 3);
-    EXPECT_EQ(RowEntries(tables.upper, 0), Texts({"u1", "u2", "", ""}));
-    EXPECT_EQ(RowEntries(tables.upper, 1), Texts({"u1", "u2", "u3", "u4"}));
-    EXPECT_EQ(tables.upper.ColCount(), 5);
-    EXPECT_EQ(RowEntries(tables.positive, 0, 3), Texts({"u3", "u4"}));
-    EXPECT_EQ(tables.positive.Cell(0, 0), "Poz");
-    EXPECT_EQ(tables.positive.ColCount(), 3);
-    EXPECT_EQ(tables.lower.Cell(0, 0), "0");
-    EXPECT_EQ(tables.lower.Cell(0, 1), "1");
+    EXPECT_EQ(RowEntries(results.lower, 0), Texts({"", ""}));
+    EXPECT_EQ(RowEntries(results.lower, 1), Texts({"u3", "u4"}));
+    EXPECT_EQ(results.lower.ColCount(), 3);
+    EXPECT_EQ(RowEntries(results.upper, 0), Texts({"u1", "u2", "", ""}));
+    EXPECT_EQ(RowEntries(results.upper, 1), Texts({"u1", "u2", "u3", "u4"}));
+    EXPECT_EQ(results.upper.ColCount(), 5);
+    EXPECT_EQ(RowEntries(results.positive, 0, 3), Texts({"u3", "u4"}));
+    EXPECT_EQ(results.positive.Cell(0, 0), "Poz");
+    EXPECT_EQ(results.positive.ColCount(), 3);
+    EXPECT_EQ(results.lower.Cell(0, 0), "0");
+    EXPECT_EQ(results.lower.Cell(0, 1), "1");
 }
 
 TEST_F(AnalysisRunTest, AllIndiscernibleOneDecision) {
     LoadAndTickAll({{"p", "0"}, {"p", "10"}, {"p", "tak"}});
     Run(3);
-    for (const TextGrid* grid : {&tables.lower, &tables.upper}) {
+    for (const TextGrid* grid : {&results.lower, &results.upper}) {
         EXPECT_EQ(RowEntries(*grid, 0), Texts({"u1", "u2", "u3"}));
         EXPECT_EQ(RowEntries(*grid, 1), Texts({"", "", ""}));
         EXPECT_EQ(grid->ColCount(), 4);
     }
-    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u1", "u2", "u3"}));
 }
 
 TEST_F(AnalysisRunTest, AllIndiscernibleBothDecisions) {
     LoadAndTickAll({{"p", "0"}, {"p", "-3"}, {"p", "0"}});
     Run(3);
-    EXPECT_EQ(tables.lower.ColCount(), 1);
-    EXPECT_EQ(tables.lower.Store().RowSpan(0), 1);
-    EXPECT_EQ(tables.lower.Store().RowSpan(1), 1);
-    EXPECT_EQ(RowEntries(tables.upper, 0), Texts({"u1", "u2", "u3"}));
-    EXPECT_EQ(RowEntries(tables.upper, 1), Texts({"u1", "u2", "u3"}));
-    EXPECT_EQ(tables.positive.ColCount(), 1);
-    EXPECT_EQ(tables.positive.Cell(0, 0), "Poz");
-    EXPECT_EQ(tables.positive.Store().RowSpan(0), 1);
-    EXPECT_EQ(tables.table.Cell(2, 2), "1");  // "-3" is odd
+    EXPECT_EQ(results.lower.ColCount(), 1);
+    EXPECT_EQ(results.lower.Store().RowSpan(0), 1);
+    EXPECT_EQ(results.lower.Store().RowSpan(1), 1);
+    EXPECT_EQ(RowEntries(results.upper, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowEntries(results.upper, 1), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(results.positive.ColCount(), 1);
+    EXPECT_EQ(results.positive.Cell(0, 0), "Poz");
+    EXPECT_EQ(results.positive.Store().RowSpan(0), 1);
+    EXPECT_EQ(table.Cell(2, 2), "1");  // "-3" is odd
 }
 
 TEST_F(AnalysisRunTest, PositiveRegionSortsLabelsAsTextIgnoringCase) {
-    tables.lower.SetColCount(4);
+    results.lower.SetColCount(4);
     for (const auto& [col, row, text] : {std::tuple{1, 0, "u2"}, {2, 0, "u5"}, {1, 1, "u10"}})
-        tables.lower.SetCell(col, row, text);
-    tables.positive.SetCell(9, 0, "stale");
-    FillPositiveRegion(tables.lower, tables.positive);
-    EXPECT_EQ(tables.positive.ColCount(), 4);
-    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u10", "u2", "u5"}));
-    EXPECT_EQ(tables.positive.Store().RowSpan(0), 4);
+        results.lower.SetCell(col, row, text);
+    results.positive.SetCell(9, 0, "stale");
+    FillPositiveRegion(results.lower, results.positive);
+    EXPECT_EQ(results.positive.ColCount(), 4);
+    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u10", "u2", "u5"}));
+    EXPECT_EQ(results.positive.Store().RowSpan(0), 4);
 
-    tables.lower.SetCell(3, 1, "U2");  // equal to "u2" but for case: collected once
-    FillPositiveRegion(tables.lower, tables.positive);
-    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u10", "u2", "u5"}));
+    results.lower.SetCell(3, 1, "U2");  // equal to "u2" but for case: collected once
+    FillPositiveRegion(results.lower, results.positive);
+    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u10", "u2", "u5"}));
 }
 
 TEST_F(AnalysisRunTest, PositiveRegionOrdersTextsAlikeInTheirFirstBytes) {
     const Texts collected{"u12345679", "U1234567", "u123456789", "u12345678", "u1234567", "u12345678", "U12345670"};
-    tables.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
-    for (size_t k = 0; k < collected.size(); ++k) tables.lower.SetCell(static_cast<int32_t>(k) + 1, 0, collected[k]);
-    FillPositiveRegion(tables.lower, tables.positive);
-    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"U1234567", "U12345670", "u12345678", "u123456789", "u12345679"}));
+    results.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
+    for (size_t k = 0; k < collected.size(); ++k) results.lower.SetCell(static_cast<int32_t>(k) + 1, 0, collected[k]);
+    FillPositiveRegion(results.lower, results.positive);
+    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"U1234567", "U12345670", "u12345678", "u123456789", "u12345679"}));
 }
 
 // Labels close together (u1..u120, some twice) and far apart (u7, u1000000)
@@ -108,34 +111,34 @@ TEST_F(AnalysisRunTest, PositiveRegionOrdersDenseAndSparseLabelsAsText) {
     for (int k = 120; k >= 1; --k) dense.push_back(ObjectLabel(k));
     dense.insert(dense.end(), {"u10", "u99", "u1"});
     for (const Texts& collected : {dense, Texts{"u1000000", "u7", "u70", "u7"}}) {
-        tables.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
+        results.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
         for (size_t k = 0; k < collected.size(); ++k)
-            tables.lower.SetCell(static_cast<int32_t>(k) + 1, static_cast<int32_t>(k % 2), collected[k]);
-        FillPositiveRegion(tables.lower, tables.positive);
+            results.lower.SetCell(static_cast<int32_t>(k) + 1, static_cast<int32_t>(k % 2), collected[k]);
+        FillPositiveRegion(results.lower, results.positive);
         Texts expected = collected;
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        EXPECT_EQ(RowEntries(tables.positive, 0), expected);
-        EXPECT_EQ(tables.positive.ColCount(), static_cast<int32_t>(expected.size()) + 1);
-        tables.lower.RowView(0).Clear();
-        tables.lower.RowView(1).Clear();
+        EXPECT_EQ(RowEntries(results.positive, 0), expected);
+        EXPECT_EQ(results.positive.ColCount(), static_cast<int32_t>(expected.size()) + 1);
+        results.lower.RowView(0).Clear();
+        results.lower.RowView(1).Clear();
     }
 }
 
 TEST_F(AnalysisRunTest, SecondRunGivesTheSameTablesAndKeepsDecisions) {
     LoadAndTickAll({{"p", "a", "7"}, {"p", "b", "x"}, {"q", "a", "$B"}, {"p", "a", "2"}, {"q", "a", "1"}});
     Run(5);
-    const AnalysisTables first = tables;
+    const Session first = session;
     Run(5);
     for (int32_t row = 0; row < 2; ++row) {
-        EXPECT_EQ(RowEntries(tables.lower, row, 20), RowEntries(first.lower, row, 20));
-        EXPECT_EQ(RowEntries(tables.upper, row, 20), RowEntries(first.upper, row, 20));
+        EXPECT_EQ(RowEntries(results.lower, row, 20), RowEntries(first.Results().lower, row, 20));
+        EXPECT_EQ(RowEntries(results.upper, row, 20), RowEntries(first.Results().upper, row, 20));
     }
-    EXPECT_EQ(RowEntries(tables.positive, 0, 20), RowEntries(first.positive, 0, 20));
-    EXPECT_EQ(tables.lower.ColCount(), first.lower.ColCount());
-    EXPECT_EQ(tables.upper.ColCount(), first.upper.ColCount());
-    EXPECT_EQ(tables.positive.ColCount(), first.positive.ColCount());
-    for (int32_t object = 1; object <= 5; ++object) EXPECT_EQ(tables.table.Cell(3, object), first.table.Cell(3, object));
+    EXPECT_EQ(RowEntries(results.positive, 0, 20), RowEntries(first.Results().positive, 0, 20));
+    EXPECT_EQ(results.lower.ColCount(), first.Results().lower.ColCount());
+    EXPECT_EQ(results.upper.ColCount(), first.Results().upper.ColCount());
+    EXPECT_EQ(results.positive.ColCount(), first.Results().positive.ColCount());
+    for (int32_t object = 1; object <= 5; ++object) EXPECT_EQ(table.Cell(3, object), first.Table().Cell(3, object));
 }
 
 TEST_F(AnalysisRunTest, RunAfterLoweringTheObjectCountListsNoObjectBeyondIt) {
@@ -144,15 +147,15 @@ TEST_F(AnalysisRunTest, RunAfterLoweringTheObjectCountListsNoObjectBeyondIt) {
     LoadAndTickAll(rows);
     Run(30);
     Run(3);
-    for (const TextGrid* grid : {&tables.lower, &tables.upper}) {
+    for (const TextGrid* grid : {&results.lower, &results.upper}) {
         for (int32_t row = 0; row < 2; ++row) {
             EXPECT_LE(grid->Store().RowSpan(row), 4);
             for (const std::string& entry : RowEntries(*grid, row, 40))
                 EXPECT_TRUE(entry.empty() || std::stoi(entry.substr(1)) <= 3) << entry;
         }
     }
-    EXPECT_EQ(RowEntries(tables.positive, 0), Texts({"u1", "u2", "u3"}));
-    EXPECT_EQ(tables.positive.Store().RowSpan(0), 4);
+    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(results.positive.Store().RowSpan(0), 4);
 }
 
 TEST_F(AnalysisRunTest, ProgressRunsFromZeroToNSquaredPlusTwoN) {

@@ -10,9 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "files/file_failure.h"
-#include "files/file_reading.h"
-#include "files/file_saving.h"
+#include "files/file_io.h"
 #include "support/temp_folder.h"
 
 namespace apx {

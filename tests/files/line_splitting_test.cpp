@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "files/line_splitting.h"
+#include "support/splitting.h"
 
 namespace apx {
 namespace {
+
+using testing::SplitLines;
 
 struct LinesCase {
     std::string content;
     std::vector<std::string_view> lines;
 };
 
-class LineSplitting : public testing::TestWithParam<LinesCase> {};
+class LineSplitting : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(LineSplitting, GivesTheLines) {
     const LinesCase& c = GetParam();
@@ -25,7 +28,7 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineSplitting,
-    testing::Values(LinesCase{"", {}}, LinesCase{"a\r\nb\r\n", {"a", "b"}}, LinesCase{"a\r\nb", {"a", "b"}},
+    ::testing::Values(LinesCase{"", {}}, LinesCase{"a\r\nb\r\n", {"a", "b"}}, LinesCase{"a\r\nb", {"a", "b"}},
                     LinesCase{"a\nb\n", {"a", "b"}}, LinesCase{"a\rb\r", {"a", "b"}},
                     LinesCase{"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
                     LinesCase{"a\r\n\r\n", {"a", ""}}, LinesCase{"\r\n", {""}}, LinesCase{"\r\r\n\n", {"", "", ""}},

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/table_file_format.h"
-#include "files/table_file_load.h"
+#include "files/table_file.h"
 
 namespace apx {
 namespace {

@@ -34,7 +34,7 @@ TEST(AttributeList, PopupCommands) {
     EXPECT_EQ(Ticks(list), ".x.x");
     list.InvertTicks();
     EXPECT_EQ(Ticks(list), "x.x.");
-    list.Toggle(2);
+    list.SetTicked(2, !list.IsTicked(2));
     EXPECT_EQ(Ticks(list), "x...");
 }
 

@@ -23,10 +23,10 @@ TEST(TextGrid, NewGridAndEmptyCells) {
     EXPECT_EQ(grid.Cell(1000000, 1000000), "");  // far outside: reads empty, costs nothing
 
     grid.SetCell(2, 1, "x");
-    EXPECT_TRUE(grid.Store().HasEntry(2, 1));
+    EXPECT_EQ(grid.Store().RowSpan(1), 3);  // an entry up to column 2
     grid.SetCell(2, 1, "");
     EXPECT_EQ(grid.Cell(2, 1), "");
-    EXPECT_FALSE(grid.Store().HasEntry(2, 1));
+    EXPECT_TRUE(grid.Store().Read(2, 1).empty());
     EXPECT_EQ(grid.Store().RowSpan(1), 0);
 }
 

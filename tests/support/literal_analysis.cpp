@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/decision_normalisation.h"
-#include "analysis/indiscernible.h"
+#include "analysis/indiscernibility.h"
 #include "model/decision_table.h"
 #include "model/delimited_text.h"
 

@@ -11,10 +11,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "analysis/no_attribute_message.h"
-#include "files/table_file_load.h"
+#include "texts/program_texts.h"
+#include "files/table_file.h"
 #include "test_dialogs.h"
-#include "text_conversion.h"
+#include "ui/application_shell.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "application_shell.h"
+#include "ui/application_shell.h"
 #include "model/decision_table.h"
 #include "test_dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "application_shell.h"
+#include "ui/application_shell.h"
 #include "test_dialogs.h"
 
 namespace {

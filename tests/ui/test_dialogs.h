@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "Unit1.h"
-#include "form_dialogs.h"
+#include "ui/Unit1.h"
+#include "ui/form_dialogs.h"
 
 // Answers the window's dialogs from a script and records what they were asked.
 class TestDialogs : public apx::ui::FormDialogs {

@@ -1,4 +1,4 @@
-#include "model/failure_text.h"
+#include "texts/program_texts.h"
 
 #include <new>
 
@@ -11,7 +11,7 @@ std::string FailureText(std::string_view message) {
 }
 
 std::string FailureText(const std::exception& failure) {
-    if (dynamic_cast<const std::bad_alloc*>(&failure)) return FailureText("Out of memory");
+    if (dynamic_cast<const std::bad_alloc*>(&failure)) return FailureText(kOutOfMemory);
     return FailureText(failure.what());
 }
 

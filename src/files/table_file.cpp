@@ -1,12 +1,10 @@
-#include "files/table_file_load.h"
+#include "files/table_file.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "files/file_reading.h"
 #include "files/line_splitting.h"
-#include "model/item_scanner.h"
+#include "model/delimited_text.h"
 
 namespace apx {
 
@@ -55,18 +53,37 @@ void FillTableRows(TextGrid& table, std::string_view content) {
     for (; r <= objects; ++r) table.SetCell(0, r, ObjectLabel(r));
 }
 
-bool LoadDecisionTable(std::string_view content, TextGrid& table, AttributeList& attributes, const CountLimits& limits) {
+std::optional<TableCounts> LoadDecisionTable(std::string_view content, TextGrid& table, AttributeList& attributes,
+                                             const CountLimits& limits) {
     const std::optional<TableFileShape> shape = ReadTableFileShape(content);
-    if (!shape) return false;
+    if (!shape) return std::nullopt;
     const TableCounts counts = CountsFor(*shape, limits);
     UpdateGrid(table, attributes, counts.attributes, counts.objects);
     FillTableRows(table, content);
-    return true;
+    return counts;
 }
 
-bool LoadDecisionTableFile(const std::filesystem::path& path, TextGrid& table, AttributeList& attributes,
-                           const CountLimits& limits) {
-    return LoadDecisionTable(ReadWholeFile(path), table, attributes, limits);
+void AppendRowLine(std::string& out, const TextGrid& grid, int32_t row) {
+    for (int32_t c = 1; c < grid.ColCount(); ++c) {
+        out += grid.Cell(c, row);
+        out += ' ';
+    }
+    out += kLineEnd;
+}
+
+size_t RowLineSize(const TextGrid& grid, int32_t row) {
+    size_t size = sizeof kLineEnd - 1;
+    for (int32_t c = 1; c < grid.ColCount(); ++c) size += grid.Cell(c, row).size() + 1;
+    return size;
+}
+
+std::string FormatDecisionTable(const TextGrid& table) {
+    size_t size = 0;
+    for (int32_t r = 1; r < table.RowCount(); ++r) size += RowLineSize(table, r);
+    std::string file;
+    file.reserve(size);
+    for (int32_t r = 1; r < table.RowCount(); ++r) AppendRowLine(file, table, r);
+    return file;
 }
 
 }  // namespace apx

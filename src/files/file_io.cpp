@@ -1,21 +1,58 @@
-#include "files/file_saving.h"
+#include "files/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
-#include <string>
+#include <system_error>
 
-#include "files/file_descriptor.h"
-#include "files/file_failure.h"
+#include "model/cp1250.h"
+#include "texts/program_texts.h"
 
 namespace apx {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Owns an open file descriptor and closes it when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    // Closes now, so that the caller sees a failure to close; true when it worked.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+FileFailure Failure(const char* what, const fs::path& path, int error) {
+    std::string message = what;
+    message += " \"";
+    message += cp1250::FromUtf8(FullPath(path).string());
+    message += "\". ";
+    message += SystemDescription(error);
+    return FileFailure(message);
+}
+
+bool IsTrailingJunk(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b <= 0x20 || b == 0x7F || b == '.';
+}
 
 constexpr int kMostLinksFollowed = 40;
 constexpr int kMostNameAttempts = 100;
@@ -106,6 +143,54 @@ void WriteInPlace(const fs::path& userPath, const fs::path& target, std::string_
 }
 
 }  // namespace
+
+FileFailure CannotOpenFile(const fs::path& path, int error) {
+    return Failure(kCannotOpenFile, path, error);
+}
+
+FileFailure CannotCreateFile(const fs::path& path, int error) {
+    return Failure(kCannotCreateFile, path, error);
+}
+
+fs::path FullPath(const fs::path& path) {
+    std::error_code ignored;
+    const fs::path absolute = fs::absolute(path, ignored);
+    return (absolute.empty() ? path : absolute).lexically_normal();
+}
+
+// The text comes in the user's locale, which is UTF-8 where it is not plain ASCII.
+std::string SystemDescription(int error) {
+    std::string text = cp1250::FromUtf8(std::generic_category().message(error));
+    while (!text.empty() && IsTrailingJunk(text.back())) text.pop_back();
+    return text;
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw CannotOpenFile(path, errno);
+    const FileDescriptor file(fd);
+
+    // The size is only a hint: the file may change while it is read. One byte
+    // more leaves room for the read that finds the end.
+    struct stat status {};
+    size_t room = 1 << 16;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) room = std::max(room, static_cast<size_t>(status.st_size) + 1);
+
+    std::string content(room, '\0');
+    size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw CannotOpenFile(path, errno);  // a folder, say, opens but cannot be read
+        }
+        filled += static_cast<size_t>(got);
+    }
+    content.resize(filled);
+    return content;
+}
 
 ssize_t SystemWrite(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
 

@@ -3,7 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "model/failure_text.h"
+#include "texts/program_texts.h"
 
 namespace apx {
 namespace {

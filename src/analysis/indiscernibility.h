@@ -5,10 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/phase_progress.h"
+#include "analysis/analysis_progress.h"
+#include "model/attribute_list.h"
 #include "model/text_grid.h"
 
 namespace apx {
+
+// The columns of the decision table that the ticked items of the list stand
+// for (item k: column k + 1), in list order.
+std::vector<int32_t> TickedColumns(const AttributeList& attributes);
+
+// Whether objects i and j cannot be told apart on the ticked attributes. False
+// when nothing is ticked, even for an object and itself.
+bool Indiscernible(const TextGrid& table, const AttributeList& attributes, int32_t i, int32_t j);
 
 // The objects grouped by the indiscernibility relation: two objects share a
 // class exactly when they are indiscernible on the ticked attributes.
