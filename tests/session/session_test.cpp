@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "session/session.h"
+#include "support/temp_folder.h"
+
+namespace apx {
+namespace {
+
+using apx::testing::ReadBytes;
+using apx::testing::TempFolder;
+
+TEST(Session, LayingOutKeepsTheCountsAndSettingThemLaysOut) {
+    Session session;
+    EXPECT_EQ(session.Counts().attributes, 2);
+    EXPECT_EQ(session.Counts().objects, 3);
+
+    session.UpdateGrid(3, 4);  // what the window does on creation
+    EXPECT_EQ(session.Table().ColCount(), 5);
+    EXPECT_EQ(session.Table().RowCount(), 5);
+    EXPECT_EQ(session.Attributes().Count(), 3);
+    EXPECT_EQ(session.Counts().attributes, 2);
+    EXPECT_EQ(session.Counts().objects, 3);
+
+    session.SetCounts({1, 6});
+    EXPECT_EQ(session.Table().ColCount(), 3);
+    EXPECT_EQ(session.Table().RowCount(), 7);
+    EXPECT_EQ(session.Attributes().Count(), 1);
+    EXPECT_EQ(session.Counts().objects, 6);
+}
+
+TEST(Session, LoadTakesTheFilesCountsWithinItsLimits) {
+    const TempFolder folder;
+    const auto table = folder.Write("t.tab", "a b c 1 \r\na b d 0 \r\n");
+    Session windowLike;
+    windowLike.SetCounts(Session::kStartCounts);
+    ASSERT_TRUE(windowLike.LoadTableFile(table));
+    EXPECT_EQ(windowLike.Counts().attributes, 3);  // the first line's items less one
+    EXPECT_EQ(windowLike.Counts().objects, 2);
+    EXPECT_EQ(windowLike.Table().Cell(1, 2), "a");
+
+    const auto oneLine = folder.Write("one.tab", "x,y,z\r\n");
+    Session unlimited(kNoLimits);
+    ASSERT_TRUE(unlimited.LoadTableFile(oneLine));
+    EXPECT_EQ(unlimited.Counts().attributes, 2);
+    EXPECT_EQ(unlimited.Counts().objects, 1);  // the window would lay out at least 2
+
+    const auto empty = folder.Write("empty.tab", "");
+    EXPECT_FALSE(unlimited.LoadTableFile(empty));
+    EXPECT_EQ(unlimited.Counts().attributes, 2);
+    EXPECT_EQ(unlimited.Table().RowCount(), 2);
+}
+
+TEST(Session, AnalysisNeedsATickAndTheReportIsSavedAsFormatted) {
+    Session session;
+    session.SetCounts({1, 2});
+    session.Table().SetCell(1, 1, "p");
+    session.Table().SetCell(2, 1, "7");
+    session.Table().SetCell(1, 2, "q");
+    session.Results().lower.SetCell(1, 0, "u9");
+    NoProgress progress;
+    EXPECT_FALSE(session.Analyse(progress));
+    EXPECT_EQ(session.Results().lower.Cell(1, 0), "u9");  // nothing changed
+    EXPECT_EQ(session.Table().Cell(2, 1), "7");
+
+    session.Attributes().TickAll();
+    ASSERT_TRUE(session.Analyse(progress));
+    EXPECT_TRUE(session.Indiscernible(0, 0));
+    EXPECT_FALSE(session.Indiscernible(0, 1));
+    EXPECT_EQ(session.Table().Cell(2, 1), "1");
+    EXPECT_EQ(session.Results().lower.Cell(1, 0), "u2");
+    EXPECT_EQ(session.Results().lower.Cell(1, 1), "u1");
+
+    const TempFolder folder;
+    session.SaveReport(folder / "r.txt");
+    EXPECT_EQ(ReadBytes(folder / "r.txt"), session.FormatReport());
+    session.SaveTable(folder / "t.tab");
+    EXPECT_EQ(ReadBytes(folder / "t.tab"), "p 1 \r\nq 0 \r\n");
+}
+
+}  // namespace
+}  // namespace apx
