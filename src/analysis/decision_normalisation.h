@@ -19,9 +19,6 @@ int DecisionClass(std::string_view decision);
 // The text a decision of that class is written as.
 inline std::string_view DecisionText(int decisionClass) { return decisionClass == 1 ? "1" : "0"; }
 
-// The text a decision cell is rewritten with: "0" or "1".
-inline std::string_view NormalisedDecision(std::string_view decision) { return DecisionText(DecisionClass(decision)); }
-
 // Rewrites the decisions of objects 1..objects (the last column, m + 1, for m
 // attributes) as "0" or "1" and returns each object's class, object 1 first.
 std::vector<uint8_t> NormaliseDecisionColumn(TextGrid& table, int32_t attributes, int32_t objects);

@@ -39,11 +39,6 @@ void TextGrid::ReportCellsChanged() {
     if (observer_) observer_->CellsChanged();
 }
 
-namespace {
-// An empty item still takes its position, as a single blank.
-std::string_view StoredForm(std::string_view text) { return text.empty() ? std::string_view(" ") : text; }
-}  // namespace
-
 int32_t GridLine::Count() const { return kind_ == LineKind::Row ? grid_.ColCount() : grid_.RowCount(); }
 
 std::string_view GridLine::Item(int32_t k) const {
@@ -53,18 +48,6 @@ std::string_view GridLine::Item(int32_t k) const {
 void GridLine::Clear() {
     ClearQuietly();
     grid_.ReportCellsChanged();
-}
-
-int32_t GridLine::Add(std::string_view text) {
-    const int32_t count = Count();
-    for (int32_t k = 0; k < count; ++k) {
-        if (Item(k).empty()) {
-            WriteItemQuietly(k, StoredForm(text));
-            grid_.ReportCellsChanged();
-            return k;
-        }
-    }
-    return -1;
 }
 
 void GridLine::Replace(const std::vector<std::string>& texts) {

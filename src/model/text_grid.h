@@ -28,9 +28,6 @@ public:
     // A row loses every stored cell, also beyond ColCount; a column only its
     // cells within RowCount.
     void Clear();
-    // Writes the text (" " for an empty one) into the first empty position
-    // within the count and returns it; -1, writing nothing, when none is empty.
-    int32_t Add(std::string_view text);
     // Clear, then add each text in order; texts beyond the count are dropped.
     // The grid is redrawn once, at the end.
     void Replace(const std::vector<std::string>& texts);

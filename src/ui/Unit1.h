@@ -72,7 +72,6 @@ public:
     void Odwrczaznaczenie1Click(QObject* Sender);
 
     // The dialogs the commands open; tests put in their own.
-    apx::ui::FormDialogs& Dialogs() { return *dialogs_; }
     void SetDialogs(std::unique_ptr<apx::ui::FormDialogs> dialogs) { dialogs_ = std::move(dialogs); }
     // Keeps input away from the table, the counts, the list, the results and the
     // command buttons while it lives; a close request waits for its end.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/decision_normalisation.h"
+#include "support/literal_analysis.h"
 
 namespace apx {
 namespace {
@@ -13,7 +14,7 @@ struct Case {
 class DecisionNormalisation : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DecisionNormalisation, BecomesZeroOrOne) {
-    EXPECT_EQ(NormalisedDecision(GetParam().decision), GetParam().normalised) << "[" << GetParam().decision << "]";
+    EXPECT_EQ(testing::NormalisedDecision(GetParam().decision), GetParam().normalised) << "[" << GetParam().decision << "]";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,20 +106,6 @@ TEST(GridLine, RowClearReachesBeyondColCountColumnClearStaysWithinRowCount) {
     EXPECT_EQ(grid.Cell(3, 8), "below");
 }
 
-TEST(GridLine, AddTakesFirstEmptyPositionOrDropsTheText) {
-    TextGrid grid(3, 2, 1, 0);
-    auto column = grid.ColumnView(0);
-    EXPECT_EQ(column.Count(), 2);
-    EXPECT_EQ(column.Add("0"), 0);
-    EXPECT_EQ(column.Add(""), 1);
-    EXPECT_EQ(grid.Cell(0, 1), " ");
-    EXPECT_EQ(column.Add("dropped"), -1);
-    EXPECT_EQ(grid.Cell(0, 2), "");
-
-    grid.SetCell(0, 0, "");
-    EXPECT_EQ(column.Add("gap"), 0);  // the first empty position, not the end
-}
-
 TEST(GridLine, ReplaceWithFewerItemsEmptiesTheRestOfTheRow) {
     TextGrid grid;
     grid.RowView(3).Replace({"1", "2", "3", "4", "5"});
