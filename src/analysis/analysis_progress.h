@@ -26,12 +26,19 @@ public:
 };
 
 // Advances the progress over one phase that is worth `ticks` and is done in
-// `steps` equal steps, reporting after every chunk of steps (some 64 reports a
-// phase) and after the last one.
+// `steps` equal steps, reporting after every chunk of steps (some
+// kReportsPerPhase reports a phase) and after the last one.
 class PhaseProgress {
 public:
+    // Often enough for a bar to move smoothly, rarely enough to cost nothing.
+    static constexpr int64_t kReportsPerPhase = 64;
+
     PhaseProgress(AnalysisProgress& progress, int64_t start, int64_t ticks, int64_t steps)
-        : progress_(progress), start_(start), ticks_(ticks), steps_(steps), stepsPerReport_(std::max<int64_t>(1, steps / 64)) {}
+        : progress_(progress),
+          start_(start),
+          ticks_(ticks),
+          steps_(steps),
+          stepsPerReport_(std::max<int64_t>(1, steps / kReportsPerPhase)) {}
 
     // Step `index` (0-based) is done.
     void StepDone(int64_t index) {

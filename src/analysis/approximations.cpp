@@ -10,6 +10,9 @@ namespace apx {
 
 namespace {
 
+// Columns added to an approximation table whose entries reach its last column.
+constexpr int32_t kColumnGrowthStep = 10;
+
 // Collects the entries of both rows the way the object-by-object fill would
 // place them, growing the column count as it goes, and writes each row in one
 // batch at the end.
@@ -19,10 +22,11 @@ public:
 
     void AddEntry(int decisionClass, int32_t object) { objects_[static_cast<size_t>(decisionClass)].push_back(object); }
 
-    // The column count grows by 10 when either row's entries reach its last column.
+    // The column count grows by a step when either row's entries reach its last column.
     void ObjectDone() {
         const int32_t lastColumn = grid_.ColCount() - 1;
-        if (EntryCount(0) == lastColumn || EntryCount(1) == lastColumn) grid_.SetColCount(grid_.ColCount() + 10);
+        if (EntryCount(0) == lastColumn || EntryCount(1) == lastColumn)
+            grid_.SetColCount(grid_.ColCount() + kColumnGrowthStep);
     }
 
     // The final column count first: a table that started with one column never

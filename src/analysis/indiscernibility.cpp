@@ -14,10 +14,12 @@ namespace {
 // How many objects ahead a row is asked for, so it has arrived when its turn comes.
 constexpr size_t kPrefetchDistance = 8;
 
-constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15ULL;
+constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15ULL;  // 2^64 divided by the golden ratio
+// Brings the well-mixed high bits of a product down to where the next word lands.
+constexpr int kHashRotation = 29;
 
 // Spreads the bits of a hash over the whole word, so that the low bits used
-// for the slot vary too.
+// for the slot vary too (MurmurHash3's 64-bit finaliser, first half).
 uint64_t Mix(uint64_t hash) {
     hash ^= hash >> 33;
     hash *= 0xff51afd7ed558ccdULL;
@@ -44,11 +46,11 @@ uint64_t HashText(uint64_t hash, std::string_view text) {
     for (; at + sizeof(uint64_t) <= text.size(); at += sizeof(uint64_t)) {
         uint64_t word;
         std::memcpy(&word, text.data() + at, sizeof word);
-        hash = std::rotl((hash ^ word) * kHashMultiplier, 29);
+        hash = std::rotl((hash ^ word) * kHashMultiplier, kHashRotation);
     }
     uint64_t last = uint64_t{text.size()} << 56;
     for (int shift = 0; at < text.size(); ++at, shift += 8) last ^= uint64_t{static_cast<unsigned char>(text[at])} << shift;
-    return std::rotl((hash ^ last) * kHashMultiplier, 29);
+    return std::rotl((hash ^ last) * kHashMultiplier, kHashRotation);
 }
 
 // The columns of one step, read from the objects' rows in place.

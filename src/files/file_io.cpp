@@ -55,6 +55,8 @@ bool IsTrailingJunk(char byte) {
 }
 
 constexpr int kMostLinksFollowed = 40;
+// The room a read starts with when the file's size is not known; it doubles as needed.
+constexpr size_t kFirstReadRoom = size_t{1} << 16;
 constexpr int kMostNameAttempts = 100;
 constexpr size_t kLongestNameKept = 200;  // room for the temporary name's additions
 
@@ -173,7 +175,7 @@ std::string ReadWholeFile(const fs::path& path) {
     // The size is only a hint: the file may change while it is read. One byte
     // more leaves room for the read that finds the end.
     struct stat status {};
-    size_t room = 1 << 16;
+    size_t room = kFirstReadRoom;
     if (::fstat(fd, &status) == 0 && status.st_size > 0) room = std::max(room, static_cast<size_t>(status.st_size) + 1);
 
     std::string content(room, '\0');

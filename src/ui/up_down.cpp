@@ -30,6 +30,8 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
 void UpDown::SetAssociate(QLineEdit* box) {
     box_ = box;
     box_->installEventFilter(this);
+    // Whatever the box shows that is valid becomes the last valid position.
+    connect(box_, &QLineEdit::textChanged, this, [this] { position_ = Position(); });
     WritePosition(false);
 }
 
@@ -76,8 +78,7 @@ int16_t UpDown::Position() const {
     text.remove(locale_.groupSeparator());
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    if (ok && value >= min_ && value <= max_) position_ = static_cast<int16_t>(value);
-    return position_;
+    return ok && value >= min_ && value <= max_ ? static_cast<int16_t>(value) : position_;
 }
 
 void UpDown::WritePosition(bool notifyUnchanged) {

@@ -47,7 +47,7 @@ private:
     QLocale locale_;
     int16_t min_ = 0;
     int16_t max_ = 100;
-    mutable int16_t position_ = 0;
+    int16_t position_ = 0;  // the last valid one
     bool shown_ = false;
 };
 
