@@ -162,7 +162,10 @@ fs::path FullPath(const fs::path& path) {
 
 // The text comes in the user's locale, which is UTF-8 where it is not plain ASCII.
 std::string SystemDescription(int error) {
-    std::string text = cp1250::FromUtf8(std::generic_category().message(error));
+    return WithoutTrailingJunk(cp1250::FromUtf8(std::generic_category().message(error)));
+}
+
+std::string WithoutTrailingJunk(std::string text) {
     while (!text.empty() && IsTrailingJunk(text.back())) text.pop_back();
     return text;
 }

@@ -27,9 +27,11 @@ FileFailure CannotCreateFile(const std::filesystem::path& path, int error);
 
 // The absolute, lexically normal form of a path, as the user is shown it.
 std::filesystem::path FullPath(const std::filesystem::path& path);
-// The system's text for an errno value without trailing blanks, control
-// characters and full stops.
+// The system's text for an errno value, WithoutTrailingJunk.
 std::string SystemDescription(int error);
+// The text without trailing blanks, control characters and full stops: the
+// failure box adds its own full stop.
+std::string WithoutTrailingJunk(std::string text);
 
 // The whole content of a file, bytes as they stand. Throws FileFailure
 // ("Cannot open file ...") when the file cannot be opened or read.

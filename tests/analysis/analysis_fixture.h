@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "session/session.h"
+#include "support/grid_texts.h"
 
 namespace apx::testing {
 
@@ -16,17 +17,6 @@ inline void LoadRows(Session& session, const std::vector<std::vector<std::string
     for (size_t i = 0; i < rows.size(); ++i)
         for (size_t c = 0; c < rows[i].size(); ++c)
             session.Table().SetCell(static_cast<int32_t>(c + 1), static_cast<int32_t>(i + 1), rows[i][c]);
-}
-
-// The texts of a row from column 1 up to, not including, column `end`.
-inline std::vector<std::string> RowEntries(const TextGrid& grid, int32_t row, int32_t end) {
-    std::vector<std::string> texts;
-    for (int32_t c = 1; c < end; ++c) texts.emplace_back(grid.Cell(c, row));
-    return texts;
-}
-
-inline std::vector<std::string> RowEntries(const TextGrid& grid, int32_t row) {
-    return RowEntries(grid, row, grid.ColCount());
 }
 
 }  // namespace apx::testing

@@ -11,7 +11,7 @@ namespace apx {
 namespace {
 
 using testing::LoadRows;
-using testing::RowEntries;
+using testing::RowTexts;
 using Texts = std::vector<std::string>;
 
 class RecordingProgress : public AnalysisProgress {
@@ -43,13 +43,13 @@ protected:
 TEST_F(AnalysisRunTest, FourObjectsOneAttribute) {
     LoadAndTickAll({{"p", "1"}, {"p", "0"}, {"q", "1"}, {"r", "1"}});
     Run(4);
-    EXPECT_EQ(RowEntries(results.lower, 0), Texts({"", ""}));
-    EXPECT_EQ(RowEntries(results.lower, 1), Texts({"u3", "u4"}));
+    EXPECT_EQ(RowTexts(results.lower, 0, 1), Texts({"", ""}));
+    EXPECT_EQ(RowTexts(results.lower, 1, 1), Texts({"u3", "u4"}));
     EXPECT_EQ(results.lower.ColCount(), 3);
-    EXPECT_EQ(RowEntries(results.upper, 0), Texts({"u1", "u2", "", ""}));
-    EXPECT_EQ(RowEntries(results.upper, 1), Texts({"u1", "u2", "u3", "u4"}));
+    EXPECT_EQ(RowTexts(results.upper, 0, 1), Texts({"u1", "u2", "", ""}));
+    EXPECT_EQ(RowTexts(results.upper, 1, 1), Texts({"u1", "u2", "u3", "u4"}));
     EXPECT_EQ(results.upper.ColCount(), 5);
-    EXPECT_EQ(RowEntries(results.positive, 0, 3), Texts({"u3", "u4"}));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1, 3), Texts({"u3", "u4"}));
     EXPECT_EQ(results.positive.Cell(0, 0), "Poz");
     EXPECT_EQ(results.positive.ColCount(), 3);
     EXPECT_EQ(results.lower.Cell(0, 0), "0");
@@ -60,11 +60,11 @@ TEST_F(AnalysisRunTest, AllIndiscernibleOneDecision) {
     LoadAndTickAll({{"p", "0"}, {"p", "10"}, {"p", "tak"}});
     Run(3);
     for (const TextGrid* grid : {&results.lower, &results.upper}) {
-        EXPECT_EQ(RowEntries(*grid, 0), Texts({"u1", "u2", "u3"}));
-        EXPECT_EQ(RowEntries(*grid, 1), Texts({"", "", ""}));
+        EXPECT_EQ(RowTexts(*grid, 0, 1), Texts({"u1", "u2", "u3"}));
+        EXPECT_EQ(RowTexts(*grid, 1, 1), Texts({"", "", ""}));
         EXPECT_EQ(grid->ColCount(), 4);
     }
-    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"u1", "u2", "u3"}));
 }
 
 TEST_F(AnalysisRunTest, AllIndiscernibleBothDecisions) {
@@ -73,8 +73,8 @@ TEST_F(AnalysisRunTest, AllIndiscernibleBothDecisions) {
     EXPECT_EQ(results.lower.ColCount(), 1);
     EXPECT_EQ(results.lower.Store().RowSpan(0), 1);
     EXPECT_EQ(results.lower.Store().RowSpan(1), 1);
-    EXPECT_EQ(RowEntries(results.upper, 0), Texts({"u1", "u2", "u3"}));
-    EXPECT_EQ(RowEntries(results.upper, 1), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowTexts(results.upper, 0, 1), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowTexts(results.upper, 1, 1), Texts({"u1", "u2", "u3"}));
     EXPECT_EQ(results.positive.ColCount(), 1);
     EXPECT_EQ(results.positive.Cell(0, 0), "Poz");
     EXPECT_EQ(results.positive.Store().RowSpan(0), 1);
@@ -88,12 +88,12 @@ TEST_F(AnalysisRunTest, PositiveRegionSortsLabelsAsTextIgnoringCase) {
     results.positive.SetCell(9, 0, "stale");
     FillPositiveRegion(results.lower, results.positive);
     EXPECT_EQ(results.positive.ColCount(), 4);
-    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u10", "u2", "u5"}));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"u10", "u2", "u5"}));
     EXPECT_EQ(results.positive.Store().RowSpan(0), 4);
 
     results.lower.SetCell(3, 1, "U2");  // equal to "u2" but for case: collected once
     FillPositiveRegion(results.lower, results.positive);
-    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u10", "u2", "u5"}));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"u10", "u2", "u5"}));
 }
 
 TEST_F(AnalysisRunTest, PositiveRegionOrdersTextsAlikeInTheirFirstBytes) {
@@ -101,7 +101,7 @@ TEST_F(AnalysisRunTest, PositiveRegionOrdersTextsAlikeInTheirFirstBytes) {
     results.lower.SetColCount(static_cast<int32_t>(collected.size()) + 1);
     for (size_t k = 0; k < collected.size(); ++k) results.lower.SetCell(static_cast<int32_t>(k) + 1, 0, collected[k]);
     FillPositiveRegion(results.lower, results.positive);
-    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"U1234567", "U12345670", "u12345678", "u123456789", "u12345679"}));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"U1234567", "U12345670", "u12345678", "u123456789", "u12345679"}));
 }
 
 // Labels close together (u1..u120, some twice) and far apart (u7, u1000000)
@@ -118,7 +118,7 @@ TEST_F(AnalysisRunTest, PositiveRegionOrdersDenseAndSparseLabelsAsText) {
         Texts expected = collected;
         std::sort(expected.begin(), expected.end());
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        EXPECT_EQ(RowEntries(results.positive, 0), expected);
+        EXPECT_EQ(RowTexts(results.positive, 0, 1), expected);
         EXPECT_EQ(results.positive.ColCount(), static_cast<int32_t>(expected.size()) + 1);
         results.lower.RowView(0).Clear();
         results.lower.RowView(1).Clear();
@@ -131,10 +131,10 @@ TEST_F(AnalysisRunTest, SecondRunGivesTheSameTablesAndKeepsDecisions) {
     const Session first = session;
     Run(5);
     for (int32_t row = 0; row < 2; ++row) {
-        EXPECT_EQ(RowEntries(results.lower, row, 20), RowEntries(first.Results().lower, row, 20));
-        EXPECT_EQ(RowEntries(results.upper, row, 20), RowEntries(first.Results().upper, row, 20));
+        EXPECT_EQ(RowTexts(results.lower, row, 1, 20), RowTexts(first.Results().lower, row, 1, 20));
+        EXPECT_EQ(RowTexts(results.upper, row, 1, 20), RowTexts(first.Results().upper, row, 1, 20));
     }
-    EXPECT_EQ(RowEntries(results.positive, 0, 20), RowEntries(first.Results().positive, 0, 20));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1, 20), RowTexts(first.Results().positive, 0, 1, 20));
     EXPECT_EQ(results.lower.ColCount(), first.Results().lower.ColCount());
     EXPECT_EQ(results.upper.ColCount(), first.Results().upper.ColCount());
     EXPECT_EQ(results.positive.ColCount(), first.Results().positive.ColCount());
@@ -150,11 +150,11 @@ TEST_F(AnalysisRunTest, RunAfterLoweringTheObjectCountListsNoObjectBeyondIt) {
     for (const TextGrid* grid : {&results.lower, &results.upper}) {
         for (int32_t row = 0; row < 2; ++row) {
             EXPECT_LE(grid->Store().RowSpan(row), 4);
-            for (const std::string& entry : RowEntries(*grid, row, 40))
+            for (const std::string& entry : RowTexts(*grid, row, 1, 40))
                 EXPECT_TRUE(entry.empty() || std::stoi(entry.substr(1)) <= 3) << entry;
         }
     }
-    EXPECT_EQ(RowEntries(results.positive, 0), Texts({"u1", "u2", "u3"}));
+    EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"u1", "u2", "u3"}));
     EXPECT_EQ(results.positive.Store().RowSpan(0), 4);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/decision_normalisation.h"
+#include "support/case_names.h"
 #include "support/literal_analysis.h"
 
 namespace apx {
@@ -10,6 +11,10 @@ struct Case {
     const char* decision;
     const char* normalised;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << "[" << testing::Printable(c.decision) << "] is " << c.normalised;
+}
 
 class DecisionNormalisation : public ::testing::TestWithParam<Case> {};
 

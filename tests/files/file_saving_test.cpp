@@ -111,6 +111,11 @@ TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
 
 TEST(SystemDescription, LosesTrailingBlanksControlsAndFullStops) {
     EXPECT_EQ(SystemDescription(ENOENT), "No such file or directory");
+    // Some systems' texts end in a full stop or a line end; the box adds its own.
+    EXPECT_EQ(WithoutTrailingJunk("Permission denied.\r\n"), "Permission denied");
+    EXPECT_EQ(WithoutTrailingJunk("Broken pipe . \t\x7F"), "Broken pipe");
+    EXPECT_EQ(WithoutTrailingJunk("e.g. a dot inside"), "e.g. a dot inside");
+    EXPECT_EQ(WithoutTrailingJunk(". \x01"), "");
     EXPECT_EQ(FullPath("/a/./b/../c"), fs::path("/a/c"));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/line_splitting.h"
+#include "support/case_names.h"
 #include "support/splitting.h"
 
 namespace apx {
@@ -15,6 +16,8 @@ struct LinesCase {
     std::string content;
     std::vector<std::string_view> lines;
 };
+
+void PrintTo(const LinesCase& c, std::ostream* out) { *out << "[" << testing::Printable(c.content) << "]"; }
 
 class LineSplitting : public ::testing::TestWithParam<LinesCase> {};
 

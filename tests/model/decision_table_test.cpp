@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/decision_table.h"
+#include "support/grid_texts.h"
 
 namespace apx {
 namespace {
@@ -8,25 +9,14 @@ namespace {
 struct DecisionTableTest : ::testing::Test {
     TextGrid table;
     AttributeList attributes;
-
-    std::vector<std::string> Row(int32_t row) const {
-        std::vector<std::string> texts;
-        for (int32_t c = 0; c < table.ColCount(); ++c) texts.emplace_back(table.Cell(c, row));
-        return texts;
-    }
-    std::vector<std::string> Column(int32_t col) const {
-        std::vector<std::string> texts;
-        for (int32_t r = 0; r < table.RowCount(); ++r) texts.emplace_back(table.Cell(col, r));
-        return texts;
-    }
 };
 
 TEST_F(DecisionTableTest, LayoutWritesLabelsAndAnUntickedAttributeList) {
     UpdateGrid(table, attributes, 3, 4);
     EXPECT_EQ(table.ColCount(), 5);
     EXPECT_EQ(table.RowCount(), 5);
-    EXPECT_EQ(Row(0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"", "u1", "u2", "u3", "u4"}));
+    EXPECT_EQ(testing::RowTexts(table, 0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
+    EXPECT_EQ(testing::ColumnTexts(table, 0), (std::vector<std::string>{"", "u1", "u2", "u3", "u4"}));
     for (int32_t r = 1; r < 5; ++r)
         for (int32_t c = 1; c < 5; ++c) EXPECT_EQ(table.Cell(c, r), "");
     ASSERT_EQ(attributes.Count(), 3);

@@ -5,6 +5,7 @@
 
 #include "model/delimited_text.h"
 #include "model/text_grid.h"
+#include "support/case_names.h"
 #include "support/splitting.h"
 
 namespace apx {
@@ -21,7 +22,7 @@ struct SplitCase {
 };
 
 void PrintTo(const SplitCase& c, std::ostream* out) {
-    *out << "[" << c.text << "] with '" << c.delimiter << "'";
+    *out << "[" << testing::Printable(c.text) << "] by [" << testing::Printable({&c.delimiter, 1}) << "]";
 }
 
 class SplitItemsTest : public ::testing::TestWithParam<SplitCase> {};
@@ -76,6 +77,10 @@ struct ScanCase {
     std::string text;
     char delimiter;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* out) {
+    *out << "[" << testing::Printable(c.text) << "] by [" << testing::Printable({&c.delimiter, 1}) << "]";
+}
 
 class ItemScanning : public ::testing::TestWithParam<ScanCase> {};
 

@@ -3,15 +3,12 @@
 #include <sstream>
 
 #include "model/text_grid.h"
+#include "support/grid_texts.h"
 
 namespace apx {
 namespace {
 
-std::vector<std::string> RowTexts(const TextGrid& grid, int32_t row, int32_t upTo) {
-    std::vector<std::string> texts;
-    for (int32_t c = 0; c < upTo; ++c) texts.emplace_back(grid.Cell(c, row));
-    return texts;
-}
+using testing::RowTexts;
 
 TEST(TextGrid, NewGridAndEmptyCells) {
     TextGrid grid;
@@ -86,9 +83,9 @@ TEST(TextGrid, ObserverSeesEachChangeOnceAndViewsRedrawOnce) {
 TEST(GridLine, ReplaceFillsInOrderBlanksEmptyItemsAndDropsOverflow) {
     TextGrid grid;  // 5 columns
     grid.RowView(1).Replace({"p", "1", "", "0"});
-    EXPECT_EQ(RowTexts(grid, 1, 5), (std::vector<std::string>{"p", "1", " ", "0", ""}));
+    EXPECT_EQ(RowTexts(grid, 1, 0, 5), (std::vector<std::string>{"p", "1", " ", "0", ""}));
     grid.RowView(1).Replace({"1", "2", "3", "4", "5", "6"});
-    EXPECT_EQ(RowTexts(grid, 1, 6), (std::vector<std::string>{"1", "2", "3", "4", "5", ""}));
+    EXPECT_EQ(RowTexts(grid, 1, 0, 6), (std::vector<std::string>{"1", "2", "3", "4", "5", ""}));
 }
 
 TEST(GridLine, RowClearReachesBeyondColCountColumnClearStaysWithinRowCount) {
@@ -111,7 +108,7 @@ TEST(GridLine, ReplaceWithFewerItemsEmptiesTheRestOfTheRow) {
     grid.RowView(3).Replace({"1", "2", "3", "4", "5"});
     grid.SetCell(12, 3, "far");
     grid.RowView(3).Replace({"x"});
-    EXPECT_EQ(RowTexts(grid, 3, 13), (std::vector<std::string>{"x", "", "", "", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(RowTexts(grid, 3, 0, 13), (std::vector<std::string>{"x", "", "", "", "", "", "", "", "", "", "", "", ""}));
 }
 
 // Packed texts land exactly as the same texts given one string apiece: in

@@ -44,8 +44,7 @@ std::string WideFirstLine() {
 // the report and "Zapisz" the table, in a freshly started window.
 std::pair<std::string, std::string> WindowWrites(const TempFolder& folder, const WindowCase& c) {
     TestForm test;
-    test.form.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&test.form));
+    EXPECT_TRUE(test.ShowAndWait());
     const auto path = [&](const char* name) { return QString::fromStdString((folder / name).string()); };
     test.dialogs->fileAnswers = {path("in.tab")};
     test.form.Button3Click(nullptr);

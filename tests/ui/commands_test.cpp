@@ -13,6 +13,7 @@
 
 #include "texts/program_texts.h"
 #include "files/table_file.h"
+#include "support/grid_texts.h"
 #include "test_dialogs.h"
 #include "ui/application_shell.h"
 
@@ -23,20 +24,12 @@ namespace {
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(test.ShowAndWait());
         const char* rows[3][3] = {{"1", "0", "1"}, {"1", "1", "0"}, {"0", "1", "1"}};
         for (int32_t row = 1; row <= 3; ++row)
             for (int32_t col = 1; col <= 3; ++col) table().SetCell(col, row, rows[row - 1][col - 1]);
     }
     apx::TextGrid& table() { return form.StringGrid1->Grid(); }
-    std::vector<std::string> Cells(const apx::TextGrid& grid) {
-        std::vector<std::string> cells;
-        for (int32_t row = 0; row < grid.RowCount(); ++row)
-            for (int32_t col = 0; col < grid.ColCount(); ++col) cells.emplace_back(grid.Cell(col, row));
-        return cells;
-    }
     static std::string FileBytes(const QString& path) {
         std::ifstream in(path.toStdString(), std::ios::binary);
         std::ostringstream bytes;
@@ -52,10 +45,10 @@ protected:
 TEST_F(CommandsTest, WithNoTickPoliczShowsItsMessageAndChangesNothing) {
     form.DolnaGrid->Grid().SetCell(1, 0, "u9");
     form.ProgressBar1->setValue(37);
-    const auto tableBefore = Cells(table());
+    const auto tableBefore = apx::testing::GridTexts(table());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(dialogs.messages, std::vector<QString>{apx::ui::FromCp1250(apx::kNoAttributeMessage)});
-    EXPECT_EQ(Cells(table()), tableBefore);
+    EXPECT_EQ(apx::testing::GridTexts(table()), tableBefore);
     EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u9");
     EXPECT_EQ(form.DolnaGrid->Grid().Cell(0, 0), "");
     EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "");
@@ -112,7 +105,7 @@ TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
     EXPECT_EQ(FileBytes(path), "1 0 1 \r\n1 1 0 \r\n0 1 1 \r\n");
     EXPECT_EQ(dialogs.fileDialogsRun.back(), &form.SaveDialog1);
 
-    const auto saved = Cells(table());
+    const auto saved = apx::testing::GridTexts(table());
     form.Edit1->setText("5");
     form.Edit2->setText("7");
     table().SetCell(1, 1, "x");
@@ -123,7 +116,7 @@ TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
     EXPECT_EQ(dialogs.fileDialogsRun.back(), &form.OpenDialog1);
     EXPECT_EQ(form.Edit1->text(), "2");
     EXPECT_EQ(form.Edit2->text(), "3");
-    EXPECT_EQ(Cells(table()), saved);
+    EXPECT_EQ(apx::testing::GridTexts(table()), saved);
     EXPECT_FALSE(form.PorownajList->Items().AnyTicked());
     EXPECT_EQ(form.PorownajList->Items().Count(), 2);
     EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u4");
@@ -131,7 +124,7 @@ TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
     // Cancelled dialogs do nothing; each dialog keeps the name chosen with it.
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     QTest::mouseClick(form.Button4, Qt::LeftButton);
-    EXPECT_EQ(Cells(table()), saved);
+    EXPECT_EQ(apx::testing::GridTexts(table()), saved);
     EXPECT_EQ(form.OpenDialog1.lastName, path);
     EXPECT_TRUE(form.SaveDialog2.lastName.isEmpty());
     EXPECT_TRUE(dialogs.failures.empty());
@@ -143,7 +136,7 @@ TEST_F(CommandsTest, ABadFileShowsItsMessageAndAMissingOneTheFailureText) {
     const QString empty = folder.filePath("empty.tab");
     std::ofstream(empty.toStdString()).close();
     const QString missing = folder.filePath("missing.tab");
-    const auto before = Cells(table());
+    const auto before = apx::testing::GridTexts(table());
 
     dialogs.fileAnswers = {empty, missing};
     QTest::mouseClick(form.Button3, Qt::LeftButton);
@@ -151,7 +144,7 @@ TEST_F(CommandsTest, ABadFileShowsItsMessageAndAMissingOneTheFailureText) {
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     EXPECT_EQ(dialogs.failures,
               std::vector<QString>{"Cannot open file \"" + missing + "\". No such file or directory."});
-    EXPECT_EQ(Cells(table()), before);
+    EXPECT_EQ(apx::testing::GridTexts(table()), before);
 
     // The next command works as before, and a failed save names the file it could not create.
     dialogs.fileAnswers = {folder.filePath("no/such/folder/report.txt")};

@@ -13,21 +13,13 @@
 
 #include "ui/application_shell.h"
 #include "model/decision_table.h"
+#include "support/grid_texts.h"
 #include "test_dialogs.h"
 
 namespace {
 
-std::vector<std::string> Row(const apx::TextGrid& grid, int32_t row) {
-    std::vector<std::string> texts;
-    for (int32_t col = 0; col < grid.ColCount(); ++col) texts.emplace_back(grid.Cell(col, row));
-    return texts;
-}
-
-std::vector<std::string> Column(const apx::TextGrid& grid, int32_t col) {
-    std::vector<std::string> texts;
-    for (int32_t row = 0; row < grid.RowCount(); ++row) texts.emplace_back(grid.Cell(col, row));
-    return texts;
-}
+using apx::testing::ColumnTexts;
+using apx::testing::RowTexts;
 
 std::vector<bool> Ticks(const apx::AttributeList& list) {
     std::vector<bool> ticks;
@@ -43,11 +35,7 @@ std::vector<std::string> Captions(const apx::AttributeList& list) {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void ShowWindow() {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void ShowWindow() { ASSERT_TRUE(test.ShowAndWait()); }
     apx::TextGrid& table() { return form.StringGrid1->Grid(); }
     apx::AttributeList& list() { return form.PorownajList->Items(); }
 
@@ -57,8 +45,8 @@ protected:
 
 TEST_F(MainWindowTest, IsLaidOutByFormCreateAndFirstShownAtTheCountsOfTheBoxes) {
     // Before the window is shown: FormCreate's 3 attributes and 4 objects under boxes of 2 and 3.
-    EXPECT_EQ(Row(table(), 0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
-    EXPECT_EQ(Column(table(), 0), (std::vector<std::string>{"", "u1", "u2", "u3", "u4"}));
+    EXPECT_EQ(RowTexts(table(), 0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
+    EXPECT_EQ(ColumnTexts(table(), 0), (std::vector<std::string>{"", "u1", "u2", "u3", "u4"}));
     EXPECT_EQ(Captions(list()), (std::vector<std::string>{"a1", "a2", "a3"}));
     EXPECT_EQ(form.Edit1->text(), "2");
     EXPECT_EQ(form.Edit2->text(), "3");
@@ -66,8 +54,8 @@ TEST_F(MainWindowTest, IsLaidOutByFormCreateAndFirstShownAtTheCountsOfTheBoxes) 
     EXPECT_EQ(form.UpDown2->Position(), 3);
 
     ShowWindow();
-    EXPECT_EQ(Row(table(), 0), (std::vector<std::string>{"", "a1", "a2", "d"}));
-    EXPECT_EQ(Column(table(), 0), (std::vector<std::string>{"", "u1", "u2", "u3"}));
+    EXPECT_EQ(RowTexts(table(), 0), (std::vector<std::string>{"", "a1", "a2", "d"}));
+    EXPECT_EQ(ColumnTexts(table(), 0), (std::vector<std::string>{"", "u1", "u2", "u3"}));
     EXPECT_EQ(Ticks(list()), (std::vector<bool>{false, false}));
     EXPECT_EQ(form.focusWidget(), form.StringGrid1);
     EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(1, 1));
@@ -128,7 +116,7 @@ TEST_F(MainWindowTest, SpinnerArrowAndTypingLayTheTableOutAgainAndClearEveryTick
     list().TickAll();
     QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(form.Edit1->text(), "3");
-    EXPECT_EQ(Row(table(), 0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
+    EXPECT_EQ(RowTexts(table(), 0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
     EXPECT_EQ(table().RowCount(), 4);  // the objects still come from UpDown2, at 3
     EXPECT_EQ(Ticks(list()), (std::vector<bool>{false, false, false}));
 
@@ -158,6 +146,8 @@ struct SpinnerLimits {
     int16_t min;
     int16_t max;
 };
+
+void PrintTo(const SpinnerLimits& c, std::ostream* out) { *out << c.name; }
 
 class SpinnerLimitTest : public MainWindowTest, public ::testing::WithParamInterface<SpinnerLimits> {
 protected:

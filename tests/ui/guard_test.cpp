@@ -15,9 +15,7 @@ namespace {
 class GuardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(test.ShowAndWait());
     }
     TestForm test;
     TForm1& form = test.form;

@@ -7,8 +7,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "ui/application_shell.h"
+#include "support/case_names.h"
 #include "test_dialogs.h"
+#include "ui/application_shell.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ struct FailureTextCase {
     std::string message;
     QString shown;
 };
+
+void PrintTo(const FailureTextCase& c, std::ostream* out) { *out << "[" << apx::testing::Printable(c.message) << "]"; }
 
 class FailureTextTest : public ::testing::TestWithParam<FailureTextCase> {};
 

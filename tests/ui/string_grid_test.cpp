@@ -12,9 +12,7 @@ namespace {
 class StringGridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(test.ShowAndWait());
         form.StringGrid1->setFocus();
     }
     apx::TextGrid& table() { return form.StringGrid1->Grid(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -37,6 +38,13 @@ struct TestForm {
         auto owned = std::make_unique<TestDialogs>();
         dialogs = owned.get();
         form.SetDialogs(std::move(owned));
+    }
+    // Shows the window and waits until it is active, as the user finds it;
+    // false when it never became active.
+    [[nodiscard]] bool ShowAndWait() {
+        form.show();
+        form.activateWindow();
+        return QTest::qWaitForWindowActive(&form);
     }
     TForm1 form;
     TestDialogs* dialogs;
