@@ -27,17 +27,6 @@ uint64_t Mix(uint64_t hash) {
     return hash;
 }
 
-// Texts are mostly a few bytes long: a loop over them beats a library call.
-void AppendBytes(std::string_view text, std::string& to) {
-    for (const char c : text) to.push_back(c);
-}
-
-bool SameBytes(const char* a, const char* b, size_t length) {
-    for (size_t k = 0; k < length; ++k)
-        if (a[k] != b[k]) return false;
-    return true;
-}
-
 // Folds one text, its length included, into the hash, eight bytes at a time:
 // one multiplication a word keeps the chain short, and Mix spreads the bits
 // once the whole key is in.
@@ -87,7 +76,7 @@ public:
                 key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
                 if (length <= 0x7F) break;
             }
-            AppendBytes(text, key);
+            key.append(text);
         }
     }
 
@@ -101,7 +90,7 @@ public:
                 length |= size_t{byte & 0x7Fu} << shift;
                 if (byte <= 0x7F) break;
             }
-            if (length != text.size() || !SameBytes(key, text.data(), length)) return false;
+            if (length != text.size() || std::memcmp(key, text.data(), length) != 0) return false;
             key += length;
         }
         return true;
