@@ -11,9 +11,6 @@ namespace apx {
 
 namespace {
 
-// How many objects ahead a row is asked for, so it has arrived when its turn comes.
-constexpr size_t kPrefetchDistance = 8;
-
 constexpr uint64_t kHashMultiplier = 0x9e3779b97f4a7c15ULL;  // 2^64 divided by the golden ratio
 // Brings the well-mixed high bits of a product down to where the next word lands.
 constexpr int kHashRotation = 29;
@@ -49,10 +46,6 @@ public:
         : store_(table.Store()), columns_(columns), count_(count) {}
 
     CellStore::PackedRow Row(int32_t object) const { return store_.ReadRow(object + 1); }
-
-    void Prefetch(int32_t object) const {
-        if (count_ > 0) Row(object).Prefetch(static_cast<size_t>(columns_[0]));
-    }
 
     uint64_t Hash(const CellStore::PackedRow& row) const {
         uint64_t hash = 0;
@@ -227,7 +220,6 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
         const StepColumns stepColumns(table, columns.data() + first, count);
         split.Clear(unsettled.size());
         for (size_t k = 0; k < unsettled.size(); ++k) {
-            if (k + kPrefetchDistance < unsettled.size()) stepColumns.Prefetch(unsettled[k + kPrefetchDistance]);
             const int32_t object = unsettled[k];
             int32_t& objectClass = classOf[static_cast<size_t>(object)];
             objectClass = split.Join(stepColumns, object, objectClass);

@@ -51,13 +51,6 @@ public:
             const uint32_t begin = PackedBegin(ends_, col);
             return {bytes_ + begin, ends_[col] - begin};
         }
-        // A hint to start loading the row's cells from that column on, for a
-        // read a little later: a scan over many rows need not wait for each.
-        void Prefetch(size_t col) const {
-            if (col >= count_) return;
-            __builtin_prefetch(ends_ + col);
-            __builtin_prefetch(bytes_);
-        }
 
     private:
         const char* bytes_ = nullptr;
