@@ -6,6 +6,8 @@
 #include "cli/attribute_selection.h"
 #include "cli/cli_options.h"
 #include "cli/help_text.h"
+#include "cli/json_document.h"
+#include "cli/summary_text.h"
 #include "cli/terminal_progress.h"
 #include "files/file_io.h"
 #include "model/cp1250.h"
@@ -38,6 +40,15 @@ void Analyse(const CliOptions& options, const AttributeSelection& selection, con
     for (int32_t attribute : selection.Resolve(session.Counts().attributes))
         session.Attributes().SetTicked(attribute - 1, true);
 
+    if (options.format != OutputFormat::Report) {
+        // The table as loaded, before "Policz" normalises its decisions.
+        const RoughSetAnalysis analysis = session.AnalyseRoughSets(options.toolkit);
+        WriteOut(std::nullopt, options.format == OutputFormat::Json ? FormatJsonDocument(analysis) : FormatSummary(analysis),
+                 streams.out);
+        // "Policz" only for the files asked for.
+        if (!options.reportPath && !options.tableOutPath) return;
+    }
+
     std::unique_ptr<AnalysisProgress> progress;
     if (streams.errIsTerminal && !options.quiet)
         progress = std::make_unique<TerminalProgress>(streams.err);
@@ -46,7 +57,8 @@ void Analyse(const CliOptions& options, const AttributeSelection& selection, con
     if (!session.Analyse(*progress)) throw UsageError(cp1250::ToUtf8(kNoAttributeMessage));
     progress.reset();  // wipes the bar before anything else is written
 
-    WriteOut(options.reportPath, session.FormatReport(), streams.out);
+    if (options.format == OutputFormat::Report || options.reportPath)
+        WriteOut(options.reportPath, session.FormatReport(), streams.out);
     if (options.tableOutPath) session.SaveTable(*options.tableOutPath);
 }
 

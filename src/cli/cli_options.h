@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/rough_set_analysis.h"
+
 namespace apx::cli {
 
 // A command line the tool cannot act on; exit code 2.
@@ -12,6 +14,10 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What goes to standard output: the window's report, or the rough-set
+// toolkit's analysis as a JSON document or as a summary for a person.
+enum class OutputFormat { Report, Json, Summary };
 
 struct CliOptions {
     enum class Action { Analyse, Help, Version };
@@ -22,6 +28,8 @@ struct CliOptions {
     std::optional<std::string> tableOutPath;
     bool noLimits = false;
     bool quiet = false;
+    OutputFormat format = OutputFormat::Report;
+    RoughSetRequest toolkit;  // --decisions, --reducts, --max-reducts
 };
 
 // Reads the arguments after the program name. Options may come before or after

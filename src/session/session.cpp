@@ -29,6 +29,10 @@ bool Session::Analyse(AnalysisProgress& progress) {
     return true;
 }
 
+RoughSetAnalysis Session::AnalyseRoughSets(const RoughSetRequest& request) const {
+    return apx::AnalyseRoughSets(table_, TickedColumns(attributes_), counts_.objects, counts_.attributes, request);
+}
+
 bool Session::Indiscernible(int32_t i, int32_t j) const { return apx::Indiscernible(table_, attributes_, i, j); }
 
 void Session::SaveTable(const std::filesystem::path& path) const { SaveWholeFile(path, FormatDecisionTable(table_)); }

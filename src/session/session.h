@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_progress.h"
 #include "analysis/analysis_run.h"
+#include "analysis/rough_set_analysis.h"
 #include "model/attribute_list.h"
 #include "model/decision_table.h"
 #include "model/text_grid.h"
@@ -48,6 +49,10 @@ public:
     /// "Policz" on the ticked attributes and the counts. False, with nothing
     /// changed, when no attribute is ticked.
     bool Analyse(AnalysisProgress& progress);
+    /// The rough-set toolkit on the ticked attributes and the counts: every
+    /// decision class's regions, and the core and reducts when asked for. The
+    /// table stays as it is.
+    RoughSetAnalysis AnalyseRoughSets(const RoughSetRequest& request) const;
     /// Whether objects i and j (from 0) agree on every ticked attribute.
     bool Indiscernible(int32_t i, int32_t j) const;
     /// "Zapisz" above the table: the decision-table file. Throws FileFailure.

@@ -77,6 +77,15 @@ TEST(Cli, UsageErrorsExitWithTwoAndAHint) {
         {{table}, "brak opcji --attributes"},
         {{table, "--attributes", ""}, "Wybierz przynajmniej jeden atrybut do porównania!"},
         {{table, "--attributes", "1,a3"}, "a3"},
+        {{table, "--attributes", "1", "--decisions", "texts"}, "--decisions texts wymaga --format json albo --format summary"},
+        {{table, "--attributes", "1", "--format=report", "--reducts", "one"}, "--reducts wymaga"},
+        {{table, "--attributes", "1", "--format", "xml"}, "nieznana wartość opcji --format: xml"},
+        {{table, "--attributes", "1", "--format=json", "--decisions", "raw"}, "nieznana wartość opcji --decisions: raw"},
+        {{table, "--attributes", "1", "--format=json", "--reducts=some"}, "nieznana wartość opcji --reducts: some"},
+        {{table, "--attributes", "1", "--format=json", "--reducts=all", "--max-reducts", "0"}, "zła liczba w opcji --max-reducts: 0"},
+        {{table, "--attributes", "1", "--format=json", "--max-reducts=-1"}, "zła liczba w opcji --max-reducts: -1"},
+        {{table, "--attributes", "1", "--format=json", "--max-reducts=12x"}, "zła liczba w opcji --max-reducts: 12x"},
+        {{table, "--attributes", "1", "--format"}, "brak wartości opcji --format"},
     };
     for (const auto& [args, message] : cases) {
         const CliRun run = RunWith(args);
@@ -103,6 +112,70 @@ TEST(Cli, NoLimitsKeepsEveryObject) {
     ASSERT_EQ(RunWith({table.string(), "--attributes", "all", "--table", saved.string()}).exitCode, 0);
     const std::string limited = ReadBytes(saved);
     EXPECT_EQ(std::count(limited.begin(), limited.end(), '\n'), 8000);
+}
+
+// The worked example of the README.
+constexpr char kFluTable[] =
+    "wysoka tak nie nie grypa \r\nwysoka nie nie nie grypa \r\nnormalna tak nie tak zdrowy \r\n"
+    "normalna tak tak nie zdrowy \r\nnormalna nie nie tak zdrowy \r\nwysoka nie tak nie grypa \r\n"
+    "normalna nie tak tak zdrowy \r\nnormalna tak nie tak grypa \r\n";
+
+TEST(Cli, ReadmeExample) {
+    TempFolder folder;
+    const std::string table = folder.Write("grypa.tab", kFluTable).string();
+
+    const CliRun summary = RunWith({table, "--attributes", "all", "--format", "summary", "--decisions", "texts", "--reducts", "all"});
+    EXPECT_EQ(summary.exitCode, 0) << summary.err;
+    EXPECT_EQ(summary.out,
+              "Obiekty: 8\n"
+              "Atrybuty (4): a1, a2, a3, a4\n"
+              "Decyzje: teksty z tablicy, bez zmian\n"
+              "Klasy nierozróżnialności: 7\n"
+              "Jakość klasyfikacji γ: 0,750\n"
+              "Obszar pozytywny (6): u1, u2, u4, u5, u6, u7\n"
+              "Obszar brzegowy (2): u3, u8\n"
+              "\n"
+              "  Obiekty    Dolna    Górna    Brzeg  Dokładność  Decyzja\n"
+              "        4        3        5        2       0,600  grypa\n"
+              "        4        3        5        2       0,600  zdrowy\n"
+              "\n"
+              "Rdzeń: a2\n"
+              "Redukty (wszystkie, 3):\n"
+              "  a1, a2, a3\n"
+              "  a1, a2, a4\n"
+              "  a2, a3, a4\n");
+
+    const CliRun json = RunWith({table, "--attributes", "a1-a4", "--format=json", "--decisions=texts"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out,
+              R"({"objects":8,"attributes":["a1","a2","a3","a4"],"decisions":"texts","classes":[)"
+              R"({"decision":"grypa","objects":4,"lower":[1,2,6],"upper":[1,2,3,6,8],"boundary":[3,8],"accuracy":0.6},)"
+              R"({"decision":"zdrowy","objects":4,"lower":[4,5,7],"upper":[3,4,5,7,8],"boundary":[3,8],"accuracy":0.6}],)"
+              R"("indiscernibility_classes":7,"positive":[1,2,4,5,6,7],"boundary":[3,8],"gamma":0.75})"
+              "\n");
+}
+
+// With --format json the report and the table are written only to files asked
+// for, the same as with the report.
+TEST(Cli, ToolkitFormatsWriteTheAskedFilesToo) {
+    TempFolder folder;
+    const std::string table = folder.Write("grypa.tab", kFluTable).string();
+    const CliRun report = RunWith({table, "--attributes", "all"});
+    ASSERT_EQ(report.exitCode, 0);
+
+    const auto reportFile = folder / "r.txt";
+    const auto tableFile = folder / "t.tab";
+    const CliRun json = RunWith({table, "--attributes", "all", "--format", "json", "--reducts", "one", "--report",
+                                 reportFile.string(), "--table", tableFile.string()});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find(R"("decisions":"normalised")"), std::string::npos);
+    EXPECT_NE(json.out.find(R"("reducts":[[]],"reducts_complete":false})"), std::string::npos) << json.out;
+    EXPECT_EQ(ReadBytes(reportFile), report.out);
+    EXPECT_EQ(ReadBytes(tableFile).substr(0, 28), "wysoka tak nie nie 0 \r\nwysok");
+
+    const CliRun summary = RunWith({table, "--attributes", "all", "--format", "summary"});
+    EXPECT_EQ(summary.exitCode, 0);
+    EXPECT_EQ(summary.out.substr(0, 11), "Obiekty: 8\n");
 }
 
 }  // namespace
