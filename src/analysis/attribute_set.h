@@ -17,18 +17,12 @@ public:
     explicit AttributeSet(size_t universe) : words_((universe + kWordBits - 1) / kWordBits) {}
 
     void Add(size_t member) { words_[member / kWordBits] |= Bit(member); }
-    void Remove(size_t member) { words_[member / kWordBits] &= ~Bit(member); }
     bool Contains(size_t member) const { return (words_[member / kWordBits] & Bit(member)) != 0; }
 
     size_t Count() const {
         size_t count = 0;
         for (const uint64_t word : words_) count += static_cast<size_t>(std::popcount(word));
         return count;
-    }
-    bool Empty() const {
-        for (const uint64_t word : words_)
-            if (word != 0) return false;
-        return true;
     }
     bool Intersects(const AttributeSet& other) const {
         for (size_t k = 0; k < words_.size(); ++k)

@@ -25,8 +25,6 @@ DistinctRows::DistinctRows(const TextGrid& table, const std::vector<int32_t>& co
         ++weights_[static_cast<size_t>(row)];
     }
     const size_t rows = weights_.size();
-    for (size_t row = 0; row < rows; ++row)
-        if (decisions_[row] != kInconsistent) positiveWeight_ += weights_[row];
 
     // Row by row, so that each object's texts are looked up once and read side by side.
     const size_t attributes = columns.size();

@@ -33,8 +33,6 @@ public:
     int64_t Weight(uint32_t row) const { return weights_[row]; }
     // The decision class of the row's objects, or kInconsistent.
     int32_t Decision(uint32_t row) const { return decisions_[row]; }
-    // |POS(B)|: the objects of the rows that are not inconsistent.
-    int64_t PositiveWeight() const { return positiveWeight_; }
 
 private:
     std::vector<uint32_t> codes_;  // attribute by attribute, row by row
@@ -42,7 +40,6 @@ private:
     uint32_t mostValues_ = 0;
     std::vector<int64_t> weights_;
     std::vector<int32_t> decisions_;
-    int64_t positiveWeight_ = 0;
 };
 
 }  // namespace apx
