@@ -35,7 +35,7 @@ public:
         : rows_(rows), attributes_(attributes) {
         for (const auto& row : rows) {
             std::string decision = row.back();
-            if (mode == DecisionMode::Normalised) decision = std::string(NormalisedDecision(decision));
+            if (mode == DecisionMode::Normalised) decision = std::string(DecisionText(DecisionClass(decision)));
             decisionOf_.push_back(decision);
         }
         if (mode == DecisionMode::Normalised) {
