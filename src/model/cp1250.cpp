@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace apx::cp1250 {
@@ -122,16 +123,52 @@ std::string ToUtf8(std::string_view bytes) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
+    size_t replaced = 0;
+    return FromUtf8(utf8, replaced);
+}
+
+std::string FromUtf8(std::string_view utf8, size_t& replaced) {
     std::string bytes;
     bytes.reserve(utf8.size());
     const auto& upper = UpperHalfBytes();
     for (size_t at = 0; at < utf8.size();) {
+        const char lead = utf8[at];
+        if (static_cast<unsigned char>(lead) < 0x80) {
+            bytes += lead;
+            ++at;
+            continue;
+        }
         char32_t cp = 0;
         const size_t length = DecodeUtf8(utf8, at, cp);
-        bytes += length == 0 ? '?' : ByteFor(cp, upper);
+        const char byte = length == 0 ? '?' : ByteFor(cp, upper);
+        if (byte == '?') ++replaced;
+        bytes += byte;
         at += length == 0 ? 1 : length;
     }
     return bytes;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    for (size_t at = 0; at < bytes.size();) {
+        uint64_t word = 0;
+        if (bytes.size() - at >= sizeof word) {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            if ((word & kHighBits) == 0) {  // eight ASCII bytes at once: most of a table's text
+                at += sizeof word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        char32_t cp = 0;
+        const size_t length = DecodeUtf8(bytes, at, cp);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
 }
 
 }  // namespace apx::cp1250

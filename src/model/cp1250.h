@@ -15,5 +15,9 @@ std::string ToUtf8(std::string_view bytes);
 // UTF-8 (a file name, a system message) to Windows-1250; a malformed sequence
 // becomes "?" like any character Windows-1250 cannot hold.
 std::string FromUtf8(std::string_view utf8);
+// The same, counting in `replaced` the "?" put in for what Windows-1250 lacks.
+std::string FromUtf8(std::string_view utf8, size_t& replaced);
+// True when the bytes are well-formed UTF-8 from first to last.
+bool IsUtf8(std::string_view bytes);
 
 }  // namespace apx::cp1250

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "model/attribute_list.h"
+#include "model/text_encoding.h"
+#include "model/text_grid.h"
+
+namespace apx {
+
+// A CSV file whose content cannot be a decision table. The message is UTF-8
+// and does not name the file: whoever shows it knows which file it read.
+class CsvRefused : public std::runtime_error {
+public:
+    explicit CsvRefused(const std::string& message, int64_t line = 0) : std::runtime_error(message), line_(line) {}
+    // The file's line the fault is on, counted from 1 by LF line ends; 0 when
+    // the fault lies with the file as a whole.
+    int64_t Line() const { return line_; }
+
+private:
+    int64_t line_;
+};
+
+// How a CSV file is read into a decision table.
+struct CsvLayout {
+    TextEncoding encoding = TextEncoding::Utf8;  // what the texts are; they are kept as they stand
+    std::optional<char> delimiter;               // found from the first line when not given
+    bool header = true;                          // the first row names the columns
+    // The decision column by its name (in the file's encoding) or by its
+    // number from 1; the last column when not given.
+    std::optional<std::string> decision;
+};
+
+// The delimiter the first line uses: of tab, ';' and ',' the one found most
+// often outside quotes, a tie going to the one less likely inside a value (in
+// that order); ',' when the line has none of them.
+char DetectCsvDelimiter(std::string_view content);
+
+// Lays the table out for the file's columns and rows and fills it, as loading
+// a table file does: the column names in row 0 (the attribute labels and, last,
+// the decision's), the object labels u1 … un in column 0, the attributes in
+// file order and the decision last, also when it is another column of the
+// file. Without a header the labels are a1 … am and d. The attribute list
+// gets one unticked item per attribute, captioned with its label.
+//
+// The file may hold quoted fields (a doubled quote stands for one, line ends
+// may lie inside), CR LF or LF line ends and a UTF-8 byte-order mark, which
+// is skipped; blanks and tabs around an unquoted field are dropped, and so are
+// empty lines. Every row has the first row's number of fields. There is no
+// limit on the counts but that of a grid's dimensions.
+//
+// Throws CsvRefused, leaving the table and the list unchanged, for an empty
+// file, a header without rows, fewer than two columns, a duplicate column
+// name, a decision that names no column and a row with another number of
+// fields than the first.
+void LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table, AttributeList& attributes);
+
+}  // namespace apx

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/csv_table_load.h"
+#include "model/decision_table.h"
+
+namespace apx {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every cell within the dimensions, row 0 (the labels) first.
+Rows WholeGrid(const TextGrid& table) {
+    Rows rows;
+    for (int32_t r = 0; r < table.RowCount(); ++r) {
+        rows.emplace_back();
+        for (int32_t c = 0; c < table.ColCount(); ++c) rows.back().emplace_back(table.Cell(c, r));
+    }
+    return rows;
+}
+
+CsvLayout Layout(std::optional<std::string> decision = std::nullopt, bool header = true,
+                 std::optional<char> delimiter = std::nullopt) {
+    CsvLayout layout;
+    layout.decision = std::move(decision);
+    layout.header = header;
+    layout.delimiter = delimiter;
+    return layout;
+}
+
+struct LoadCase {
+    const char* name;
+    std::string content;
+    CsvLayout layout;
+    Rows grid;
+};
+
+class CsvLoad : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(CsvLoad, GivesTheTableALoadedTableFileWould) {
+    const LoadCase& c = GetParam();
+    TextGrid table;
+    AttributeList attributes;
+    UpdateGrid(table, attributes, 1, 2);
+    attributes.TickAll();
+    LoadCsvTable(c.content, c.layout, table, attributes);
+
+    EXPECT_EQ(WholeGrid(table), c.grid);
+    ASSERT_EQ(attributes.Count(), table.ColCount() - 2);
+    for (int32_t k = 0; k < attributes.Count(); ++k) {
+        EXPECT_EQ(attributes.Caption(k), table.Cell(k + 1, 0));
+        EXPECT_FALSE(attributes.IsTicked(k));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvLoad,
+    testing::Values(
+        LoadCase{"CommasAndLineFeeds", "wiek,wzrost,d\n1,2,0\n3,4,1\n", Layout(),
+                 {{"", "wiek", "wzrost", "d"}, {"u1", "1", "2", "0"}, {"u2", "3", "4", "1"}}},
+        LoadCase{"SemicolonsCrLfAndAByteOrderMarkSkipped", "\xEF\xBB\xBFwiek;p\xC5\x82" "e\xC4\x87;d\r\n1,5;k;1\r\n",
+                 Layout(), {{"", "wiek", "p\xC5\x82" "e\xC4\x87", "d"}, {"u1", "1,5", "k", "1"}}},
+        LoadCase{"TabsKeepBlanksInsideAField", "a\tb\td\nx y\t2\t0\n", Layout(),
+                 {{"", "a", "b", "d"}, {"u1", "x y", "2", "0"}}},
+        LoadCase{"QuotedFieldsWithDelimitersQuotesAndLineEnds",
+                 "a,b,d\n\"x,\"\"y\"\"\",\"two\r\nlines\",1\n", Layout(),
+                 {{"", "a", "b", "d"}, {"u1", "x,\"y\"", "two\r\nlines", "1"}}},
+        LoadCase{"BlanksAroundUnquotedFieldsDropped", "a , b ,d\n  1 ,\" 2 \", 0\n", Layout(),
+                 {{"", "a", "b", "d"}, {"u1", "1", " 2 ", "0"}}},
+        LoadCase{"EmptyFieldTakesItsPlaceAsABlank", "a,b,d\n,2,0\n", Layout(),
+                 {{"", "a", "b", "d"}, {"u1", " ", "2", "0"}}},
+        LoadCase{"EmptyLinesAndNoFinalLineEnd", "a,d\n\n1,0\n\r\n2,1", Layout(),
+                 {{"", "a", "d"}, {"u1", "1", "0"}, {"u2", "2", "1"}}},
+        LoadCase{"NoHeaderGivesTheWindowsLabels", "1,2,0\n3,4,1\n", Layout(std::nullopt, false),
+                 {{"", "a1", "a2", "d"}, {"u1", "1", "2", "0"}, {"u2", "3", "4", "1"}}},
+        LoadCase{"EmptyColumnNamesGetTheirLabels", ",b,\n1,2,0\n", Layout(),
+                 {{"", "a1", "b", "d"}, {"u1", "1", "2", "0"}}},
+        LoadCase{"DecisionByNameMovesLastOthersKeepTheirOrder", "klasa,a,b\n0,x,y\n1,z,w\n", Layout("klasa"),
+                 {{"", "a", "b", "klasa"}, {"u1", "x", "y", "0"}, {"u2", "z", "w", "1"}}},
+        LoadCase{"DecisionByNumber", "a,b,c\n1,2,3\n", Layout("2"),
+                 {{"", "a", "c", "b"}, {"u1", "1", "3", "2"}}},
+        LoadCase{"DecisionByNumberWithoutHeader", "1,2,3\n", Layout("1", false),
+                 {{"", "a1", "a2", "d"}, {"u1", "2", "3", "1"}}},
+        LoadCase{"GivenDelimiterOverridesTheFirstLine", "a;b|d\n1;2|0\n", Layout(std::nullopt, true, '|'),
+                 {{"", "a;b", "d"}, {"u1", "1;2", "0"}}},
+        LoadCase{"Windows1250BytesStayAsTheyAre", "p\xB3" "e\xE6;d\n\xBF;1\n", Layout(),
+                 {{"", "p\xB3" "e\xE6", "d"}, {"u1", "\xBF", "1"}}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    std::string content;
+    CsvLayout layout;
+    std::string message;
+    int64_t line;
+};
+
+class CsvRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CsvRefusal, NamesTheFaultAndLeavesTheTableAsItWas) {
+    const RefusalCase& c = GetParam();
+    TextGrid table;
+    AttributeList attributes;
+    UpdateGrid(table, attributes, 2, 3);
+    table.SetCell(1, 1, "kept");
+    attributes.SetTicked(1, true);
+    const Rows before = WholeGrid(table);
+    try {
+        LoadCsvTable(c.content, c.layout, table, attributes);
+        ADD_FAILURE() << "accepted";
+    } catch (const CsvRefused& refusal) {
+        EXPECT_EQ(refusal.what(), c.message);
+        EXPECT_EQ(refusal.Line(), c.line);
+    }
+    EXPECT_EQ(WholeGrid(table), before);
+    EXPECT_EQ(attributes.Count(), 2);
+    EXPECT_TRUE(attributes.IsTicked(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvRefusal,
+    testing::Values(
+        RefusalCase{"EmptyFile", "", Layout(), "plik jest pusty", 0},
+        RefusalCase{"OnlyAByteOrderMarkAndLineEnds", "\xEF\xBB\xBF\r\n\n", Layout(), "plik jest pusty", 0},
+        RefusalCase{"HeaderWithoutRows", "a,d\r\n", Layout(), "plik ma nagłówek, ale nie ma wierszy z danymi", 0},
+        RefusalCase{"OneColumn", "a\n1\n", Layout(),
+                    "tylko jedna kolumna (pola rozdziela ','); tablica potrzebuje co najmniej dwóch: atrybutu i "
+                    "decyzji",
+                    1},
+        RefusalCase{"DuplicateColumnName", "\n\xC5\xBC,\xC5\xBC,d\n1,2,3\n", Layout(),
+                    "nazwa kolumny \"\xC5\xBC\" powtarza się", 2},
+        RefusalCase{"DuplicateNameInWindows1250ShownInUtf8",
+                    "\xBF;\xBF;d\n1;2;3\n", CsvLayout{TextEncoding::Windows1250, std::nullopt, true, std::nullopt},
+                    "nazwa kolumny \"\xC5\xBC\" powtarza się", 1},
+        RefusalCase{"DecisionNamesNoColumn", "a,b,d\n1,2,3\n", Layout("klasa"),
+                    "nie ma kolumny decyzji \"klasa\" (kolumn: 3)", 0},
+        RefusalCase{"DecisionNumberBeyondTheColumns", "a,b,d\n1,2,3\n", Layout("4"),
+                    "nie ma kolumny decyzji \"4\" (kolumn: 3)", 0},
+        RefusalCase{"DecisionNameWithoutHeader", "1,2,3\n", Layout("d", false),
+                    "nie ma kolumny decyzji \"d\" (kolumn: 3)", 0},
+        RefusalCase{"RowWithFewerFields", "a,b,d\r\n1,2,3\r\n1,2\r\n4,5,6\r\n", Layout(),
+                    "liczba pól 2, a w nagłówku 3", 3},
+        RefusalCase{"RowWithMoreFieldsAfterALineEndInQuotes", "a,b,d\n\"x\ny\",1,0\n1,2,3,4\n", Layout(),
+                    "liczba pól 4, a w nagłówku 3", 4},
+        RefusalCase{"RowSpanningLinesPlacedOnItsFirst", "a,b,d\n1,\"p\nq\"\n", Layout(),
+                    "liczba pól 2, a w nagłówku 3", 2},
+        RefusalCase{"LastRowWithoutLineEnd", "a,b,d\n1,2,3\n1", Layout(), "liczba pól 1, a w nagłówku 3", 3},
+        RefusalCase{"RowUnlikeTheFirstWithoutHeader", "1,2,3\n1,2\n", Layout(std::nullopt, false),
+                    "liczba pól 2, a w pierwszym wierszu 3", 2}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST(CsvDelimiter, TheFirstLinesMostFrequentOutsideQuotes) {
+    const std::vector<std::pair<std::string, char>> cases = {
+        {"a;b;c,d\n1,2,3,4,5,6", ';'},
+        {"1,5;2,5;0", ';'},       // a tie: decimal commas lose
+        {"a\tb;c", '\t'},
+        {"\"a;b;c\",d", ','},
+        {"\xEF\xBB\xBF" "a\tb", '\t'},
+        {"abc", ','},
+        {"", ','},
+    };
+    for (const auto& [content, delimiter] : cases) EXPECT_EQ(DetectCsvDelimiter(content), delimiter) << content;
+}
+
+TEST(CsvLoadLarge, IsNotBoundByTheWindowsCounts) {
+    std::string content = "h";
+    for (int k = 1; k <= 150; ++k) (content += ',') += std::to_string(k);
+    content += '\n';
+    for (int r = 0; r < 9000; ++r) (content += 'v').append(150, ',') += '\n';  // 151 fields
+    TextGrid table;
+    AttributeList attributes;
+    LoadCsvTable(content, CsvLayout{}, table, attributes);
+    EXPECT_EQ(table.ColCount(), 152);
+    EXPECT_EQ(table.RowCount(), 9001);
+    EXPECT_EQ(table.Cell(0, 9000), "u9000");
+    EXPECT_EQ(table.Cell(151, 0), "150");
+}
+
+}  // namespace
+}  // namespace apx
