@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "files/approximation_report.h"
+#include "files/csv_table_load.h"
 #include "files/file_io.h"
 #include "files/table_file.h"
 #include "session/session.h"
@@ -64,6 +66,50 @@ void BM_FormatLargestTable(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FormatDecisionTable(table));
 }
 BENCHMARK(BM_FormatLargestTable)->Unit(benchmark::kMillisecond);
+
+// The same table of a million objects and 10 attributes as a table file and
+// as a CSV file with a header: values from a few short texts, 0/1 decisions.
+std::string MillionObjectsFile(bool csv) {
+    constexpr int kObjects = 1'000'000;
+    constexpr int kAttributes = 10;
+    const char* values[] = {"lo", "mid", "hi"};
+    const char* end = csv ? "\r\n" : " \r\n";
+    std::mt19937 random(7);
+    std::string file;
+    if (csv) {
+        for (int a = 1; a <= kAttributes; ++a) (file += AttributeLabel(a)) += ',';
+        (file += kDecisionLabel) += end;
+    }
+    for (int i = 0; i < kObjects; ++i) {
+        for (int a = 0; a < kAttributes; ++a) (file += values[random() % 3]) += csv ? ',' : ' ';
+        (file += random() % 2 ? "1" : "0") += end;
+    }
+    return file;
+}
+
+// Whole loads from the file, as the command-line tool does them: a table file
+// with no limits, or a CSV file with its encoding and delimiter found.
+void BM_LoadMillionObjects(benchmark::State& state) {
+    const bool csv = state.range(0) != 0;
+    const testing::TempFolder folder;
+    const fs::path file = folder.Path() / (csv ? "t.csv" : "t.tab");
+    SaveWholeFile(file, MillionObjectsFile(csv));
+    for (auto _ : state) {
+        TextGrid table;
+        AttributeList attributes;
+        const std::string content = ReadWholeFile(file);
+        if (csv) {
+            CsvLayout layout;
+            layout.encoding = DetectTextEncoding(content);
+            LoadCsvTable(content, layout, table, attributes);
+        } else {
+            LoadDecisionTable(content, table, attributes, kNoLimits);
+        }
+        benchmark::DoNotOptimize(table.Cell(1, 1));
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_LoadMillionObjects)->ArgName("csv")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Result tables as wide as a table of a million objects makes them.
 void BM_FormatReportOfAMillionColumns(benchmark::State& state) {

@@ -26,9 +26,17 @@ constexpr char kQuote = '"';
 // a value (a decimal comma), a tab the least.
 constexpr char kDelimiterCandidates[] = {'\t', ';', ','};
 
-// What libcsv drops around an unquoted field; never the delimiter itself.
+// What libcsv drops around an unquoted field: blanks and tabs, but never the
+// delimiter itself. Null leaves libcsv's own test, blanks and tabs, which
+// costs no call a byte.
 int IsBlank(unsigned char byte) { return byte == ' '; }
-int IsBlankOrTab(unsigned char byte) { return byte == ' ' || byte == '\t'; }
+int IsTab(unsigned char byte) { return byte == '\t'; }
+using SpaceTest = int (*)(unsigned char);
+SpaceTest SpaceTestFor(char delimiter) {
+    if (delimiter == '\t') return IsBlank;
+    if (delimiter == ' ') return IsTab;
+    return nullptr;
+}
 
 std::string DelimiterName(char delimiter) {
     return delimiter == '\t' ? std::string("tabulator") : "'" + std::string(1, delimiter) + "'";
@@ -201,7 +209,7 @@ public:
         if (csv_init(&parser_, 0) != 0) throw std::bad_alloc();
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
         csv_set_quote(&parser_, kQuote);
-        csv_set_space_func(&parser_, delimiter == '\t' ? IsBlank : IsBlankOrTab);
+        csv_set_space_func(&parser_, SpaceTestFor(delimiter));
     }
     ~CsvParser() { csv_free(&parser_); }
     CsvParser(const CsvParser&) = delete;

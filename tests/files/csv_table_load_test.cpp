@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"", "a", "c", "b"}, {"u1", "1", "3", "2"}}},
         LoadCase{"DecisionByNumberWithoutHeader", "1,2,3\n", Layout("1", false),
                  {{"", "a1", "a2", "d"}, {"u1", "2", "3", "1"}}},
+        LoadCase{"BlankAsDelimiterDropsTabsAroundFields", "a b d\n1 \t2\t 0\n", Layout(std::nullopt, true, ' '),
+                 {{"", "a", "b", "d"}, {"u1", "1", "2", "0"}}},
         LoadCase{"GivenDelimiterOverridesTheFirstLine", "a;b|d\n1;2|0\n", Layout(std::nullopt, true, '|'),
                  {{"", "a;b", "d"}, {"u1", "1;2", "0"}}},
         LoadCase{"Windows1250BytesStayAsTheyAre", "p\xB3" "e\xE6;d\n\xBF;1\n", Layout(),
