@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "cli/cli_options.h"
@@ -18,20 +19,27 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// "3" or "a3".
-int64_t AttributeNumber(std::string_view text, std::string_view item) {
-    std::string_view digits = Trim(text);
+bool IsAll(std::string_view item) {
+    constexpr std::string_view kAllWord = "all";
+    return std::ranges::equal(item, kAllWord, [](char c, char lower) { return (c | 0x20) == lower; });
+}
+
+// A column name, "3" or "a3": the attribute's number, or 0 when it is none.
+int64_t AttributeNumber(std::string_view text, std::span<const std::string> names) {
+    const std::string_view trimmed = Trim(text);
+    const auto named = std::ranges::find(names, trimmed);
+    if (named != names.end()) return named - names.begin() + 1;
+    std::string_view digits = trimmed;
     if (!digits.empty() && digits.front() == 'a') digits.remove_prefix(1);
     int64_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < 1)
-        throw UsageError("niepoprawny atrybut na liście --attributes: " + std::string(item));
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || number < 1) return 0;
     return number;
 }
 
 }  // namespace
 
-AttributeSelection AttributeSelection::Parse(std::string_view list) {
+AttributeSelection AttributeSelection::Parse(std::string_view list, std::span<const std::string> names) {
     AttributeSelection selection;
     size_t start = 0;
     while (start <= list.size()) {
@@ -39,19 +47,24 @@ AttributeSelection AttributeSelection::Parse(std::string_view list) {
         const std::string_view item = Trim(list.substr(start, comma - start));
         start = comma + 1;
         if (item.empty()) continue;
-        if (item == "all") {
+        if (IsAll(item)) {
             selection.ranges_.push_back({1, kAll});
             continue;
         }
-        const size_t dash = item.find('-');
-        if (dash == std::string_view::npos) {
-            const int64_t number = AttributeNumber(item, item);
+        if (const int64_t number = AttributeNumber(item, names)) {
             selection.ranges_.push_back({number, number});
             continue;
         }
-        const Range range{AttributeNumber(item.substr(0, dash), item), AttributeNumber(item.substr(dash + 1), item)};
-        if (range.first > range.last) throw UsageError("pusty zakres na liście --attributes: " + std::string(item));
-        selection.ranges_.push_back(range);
+        // A range; a name may hold a dash itself, so every dash is tried.
+        std::optional<Range> range;
+        for (size_t dash = item.find('-'); dash != std::string_view::npos && !range; dash = item.find('-', dash + 1)) {
+            const int64_t first = AttributeNumber(item.substr(0, dash), names);
+            const int64_t last = AttributeNumber(item.substr(dash + 1), names);
+            if (first != 0 && last != 0) range = Range{first, last};
+        }
+        if (!range) throw UsageError("niepoprawny atrybut na liście --attributes: " + std::string(item));
+        if (range->first > range->last) throw UsageError("pusty zakres na liście --attributes: " + std::string(item));
+        selection.ranges_.push_back(*range);
     }
     return selection;
 }

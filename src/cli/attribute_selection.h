@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace apx::cli {
 
 // A LIST of --attributes as written: comma-separated numbers ("1,3"), labels
-// ("a1,a3"), ranges ("2-5", "a2-a5") or "all". Read before the table is
-// loaded, so that a malformed LIST is refused first.
+// ("a1,a3"), column names ("wiek,płeć"), ranges of any of these ("2-5",
+// "a2-a5", "wiek-wzrost") or "all" in any letter case.
 class AttributeSelection {
 public:
-    // Throws UsageError naming a malformed item.
-    static AttributeSelection Parse(std::string_view list);
+    // `names` are the table's attribute labels, name k standing for attribute
+    // k + 1, in the LIST's encoding; a name is matched whole, before the
+    // other forms. Throws UsageError naming a malformed item.
+    static AttributeSelection Parse(std::string_view list, std::span<const std::string> names = {});
 
     bool Empty() const { return ranges_.empty(); }
     // The attribute numbers named (from 1, ascending, each once); an attribute
