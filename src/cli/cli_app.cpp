@@ -8,6 +8,7 @@
 #include "cli/help_text.h"
 #include "cli/json_document.h"
 #include "cli/summary_text.h"
+#include "cli/table_input.h"
 #include "cli/terminal_progress.h"
 #include "files/file_io.h"
 #include "model/cp1250.h"
@@ -18,12 +19,7 @@ namespace apx::cli {
 
 namespace {
 
-// A file refused by the loader: exit code 1, like a file that cannot be read.
-class RefusedFile : public std::runtime_error {
-public:
-    RefusedFile() : std::runtime_error(kBadFileMessage) {}
-};
-
+// Bytes to standard output, or to a file when a path is given.
 void WriteOut(const std::optional<std::string>& path, const std::string& bytes, std::ostream& out) {
     if (path) {
         SaveWholeFile(*path, bytes);
@@ -34,16 +30,27 @@ void WriteOut(const std::optional<std::string>& path, const std::string& bytes, 
     if (!out) throw FileFailure(kStreamWriteError);
 }
 
-void Analyse(const CliOptions& options, const AttributeSelection& selection, const CliStreams& streams) {
+// The report goes to its file, or to standard output: in its file's bytes
+// when that is redirected, in UTF-8 when a terminal shows it.
+void WriteReport(const std::optional<std::string>& path, const std::string& bytes, const CliStreams& streams) {
+    WriteOut(path, !path && streams.outIsTerminal ? cp1250::ToUtf8(bytes) : bytes, streams.out);
+}
+
+void Analyse(const CliOptions& options, const CliStreams& streams) {
     Session session(options.noLimits ? kNoLimits : kWindowLimits);
-    if (!session.LoadTableFile(options.tablePath)) throw RefusedFile();
+    LoadTableInput(options, session);
+    const AttributeSelection selection =
+        AttributeSelection::Parse(*options.attributes, AttributeLabelsUtf8(session.Table(), session.Encoding()));
+    if (selection.Empty()) throw UsageError(cp1250::ToUtf8(kNoAttributeMessage));
     for (int32_t attribute : selection.Resolve(session.Counts().attributes))
         session.Attributes().SetTicked(attribute - 1, true);
 
     if (options.format != OutputFormat::Report) {
         // The table as loaded, before "Policz" normalises its decisions.
         const RoughSetAnalysis analysis = session.AnalyseRoughSets(options.toolkit);
-        WriteOut(std::nullopt, options.format == OutputFormat::Json ? FormatJsonDocument(analysis) : FormatSummary(analysis),
+        WriteOut(std::nullopt,
+                 options.format == OutputFormat::Json ? FormatJsonDocument(analysis, session.Encoding())
+                                                      : FormatSummary(analysis, session.Encoding()),
                  streams.out);
         // "Policz" only for the files asked for.
         if (!options.reportPath && !options.tableOutPath) return;
@@ -58,8 +65,12 @@ void Analyse(const CliOptions& options, const AttributeSelection& selection, con
     progress.reset();  // wipes the bar before anything else is written
 
     if (options.format == OutputFormat::Report || options.reportPath)
-        WriteOut(options.reportPath, session.FormatReport(), streams.out);
-    if (options.tableOutPath) session.SaveTable(*options.tableOutPath);
+        WriteReport(options.reportPath, session.FormatReport(), streams);
+    if (!options.tableOutPath) return;
+    // The table file is Windows-1250 whatever the table was read in.
+    if (const size_t replaced = session.SaveTable(*options.tableOutPath))
+        streams.err << kProgramPrefix << *options.tableOutPath << ": uwaga: " << replaced
+                    << " znak(ów) spoza kodowania Windows-1250 zapisano jako \"?\"\n";
 }
 
 }  // namespace
@@ -75,15 +86,16 @@ int RunCli(const std::vector<std::string>& args, const CliStreams& streams) {
             streams.out << kVersionText;
             return kExitDone;
         }
-        const AttributeSelection selection = AttributeSelection::Parse(*options.attributes);
-        if (selection.Empty()) throw UsageError(cp1250::ToUtf8(kNoAttributeMessage));
-        Analyse(options, selection, streams);
+        Analyse(options, streams);
         return kExitDone;
     } catch (const UsageError& error) {
-        streams.err << "aproksymator-cli: " << error.what() << '\n' << kUsageHint;
+        streams.err << kProgramPrefix << error.what() << '\n' << kProgramPrefix << kUsageHint;
         return kExitUsage;
+    } catch (const RefusedTable& refusal) {
+        streams.err << kProgramPrefix << refusal.what() << '\n';
+        return kExitFileFailure;
     } catch (const std::exception& failure) {
-        streams.err << cp1250::ToUtf8(FailureText(failure)) << '\n';
+        streams.err << kProgramPrefix << cp1250::ToUtf8(FailureText(failure)) << '\n';
         return kExitFileFailure;
     }
 }

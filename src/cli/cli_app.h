@@ -10,7 +10,10 @@ struct CliStreams {
     std::ostream& out;        // the report when no --report is given; --help, --version
     std::ostream& err;        // messages, in UTF-8
     bool errIsTerminal = false;  // a progress bar is drawn there unless --quiet
+    bool outIsTerminal = false;  // the report is shown there in UTF-8, not in its file's bytes
 };
+
+inline constexpr char kProgramPrefix[] = "aproksymator-cli: ";
 
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFileFailure = 1;

@@ -14,7 +14,7 @@ using Json = nlohmann::json;
 // apiece. Texts and fractions are written by the JSON library.
 class DocumentWriter {
 public:
-    explicit DocumentWriter(TableEncoding encoding) : encoding_(encoding) {}
+    explicit DocumentWriter(TextEncoding encoding) : encoding_(encoding) {}
 
     void Open(char bracket) {
         Separate();
@@ -37,7 +37,7 @@ public:
         // A UTF-8 table's texts are taken as they are: a malformed byte must not stop the document.
         text_ += value.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-    void TableText(std::string_view text) { Value(TableTextToUtf8(text, encoding_)); }
+    void TableText(std::string_view text) { Value(TextToUtf8(text, encoding_)); }
     void Number(int64_t number) {
         Separate();
         char digits[24];
@@ -67,14 +67,14 @@ private:
         first_ = false;
     }
 
-    TableEncoding encoding_;
+    TextEncoding encoding_;
     std::string text_;
     bool first_ = true;
 };
 
 }  // namespace
 
-std::string FormatJsonDocument(const RoughSetAnalysis& analysis, TableEncoding encoding) {
+std::string FormatJsonDocument(const RoughSetAnalysis& analysis, TextEncoding encoding) {
     const ClassApproximations& approximations = analysis.approximations;
     AttributePlaces all(analysis.labels.size());
     for (size_t place = 0; place < all.size(); ++place) all[place] = place;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/rough_set_analysis.h"
-#include "cli/table_text.h"
+#include "model/text_encoding.h"
 
 namespace apx::cli {
 
@@ -14,6 +14,6 @@ namespace apx::cli {
 // reducts were asked for, "core", "reducts" and "reducts_complete". Object
 // sets are lists of object numbers, ascending; attributes are named by label.
 std::string FormatJsonDocument(const RoughSetAnalysis& analysis,
-                               TableEncoding encoding = TableEncoding::Windows1250);
+                               TextEncoding encoding = TextEncoding::Windows1250);
 
 }  // namespace apx::cli

@@ -90,13 +90,13 @@ std::string ObjectList(const std::string& heading, const ObjectSet& objects) {
 }
 
 std::string LabelList(std::string heading, const RoughSetAnalysis& analysis, const AttributePlaces& places,
-                          TableEncoding encoding) {
+                          TextEncoding encoding) {
     WrappedList list(std::move(heading));
-    for (const size_t place : places) list.Add(TableTextToUtf8(analysis.labels[place], encoding));
+    for (const size_t place : places) list.Add(TextToUtf8(analysis.labels[place], encoding));
     return list.Finish(kNoAttribute);
 }
 
-std::string ClassTable(const ClassApproximations& approximations, TableEncoding encoding) {
+std::string ClassTable(const ClassApproximations& approximations, TextEncoding encoding) {
     // The decision comes last, so that a long one is cut rather than shifting the columns.
     constexpr size_t kNumberWidth = 9;
     constexpr size_t kAccuracyWidth = 12;
@@ -112,12 +112,12 @@ std::string ClassTable(const ClassApproximations& approximations, TableEncoding 
                  RightAligned(std::to_string(regions.upper.size()), kNumberWidth) +
                  RightAligned(std::to_string(regions.boundary.size()), kNumberWidth) +
                  RightAligned(accuracy ? Decimal(*accuracy) : "brak", kAccuracyWidth) + "  " +
-                 Clip(TableTextToUtf8(regions.decision, encoding), decisionWidth) + '\n';
+                 Clip(TextToUtf8(regions.decision, encoding), decisionWidth) + '\n';
     }
     return table;
 }
 
-std::string Reducts(const RoughSetAnalysis& analysis, TableEncoding encoding) {
+std::string Reducts(const RoughSetAnalysis& analysis, TextEncoding encoding) {
     const ReductsFound& found = *analysis.reducts;
     std::string text = LabelList("Rdzeń: ", analysis, found.core, encoding);
     if (analysis.request.reducts == ReductSearch::Greedy)
@@ -131,11 +131,11 @@ std::string Reducts(const RoughSetAnalysis& analysis, TableEncoding encoding) {
 
 }  // namespace
 
-std::string FormatSummary(const RoughSetAnalysis& analysis, TableEncoding encoding) {
+std::string FormatSummary(const RoughSetAnalysis& analysis, TextEncoding encoding) {
     const ClassApproximations& approximations = analysis.approximations;
     std::string text = "Obiekty: " + std::to_string(approximations.objects) + '\n';
     WrappedList attributes("Atrybuty (" + std::to_string(analysis.labels.size()) + "): ");
-    for (const std::string& label : analysis.labels) attributes.Add(TableTextToUtf8(label, encoding));
+    for (const std::string& label : analysis.labels) attributes.Add(TextToUtf8(label, encoding));
     text += attributes.Finish(kNoAttribute);
     text += analysis.request.decisions == DecisionMode::Normalised ? "Decyzje: znormalizowane do 0 i 1\n"
                                                   : "Decyzje: teksty z tablicy, bez zmian\n";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/rough_set_analysis.h"
-#include "cli/table_text.h"
+#include "model/text_encoding.h"
 
 namespace apx::cli {
 
@@ -12,6 +12,6 @@ namespace apx::cli {
 // accuracy, the core and the reducts. Object sets are shown by their sizes
 // and first few objects.
 std::string FormatSummary(const RoughSetAnalysis& analysis,
-                          TableEncoding encoding = TableEncoding::Windows1250);
+                          TextEncoding encoding = TextEncoding::Windows1250);
 
 }  // namespace apx::cli

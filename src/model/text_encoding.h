@@ -22,7 +22,8 @@ std::string TextToUtf8(std::string_view text, TextEncoding encoding);
 // with the table's texts; "?" for what Windows-1250 lacks.
 std::string TextFromUtf8(std::string_view utf8, TextEncoding encoding);
 // A table's text for a Windows-1250 file: "?" for each character that
-// Windows-1250 lacks, added up in `replaced`.
-std::string TextToWindows1250(std::string_view text, TextEncoding encoding, size_t& replaced);
+// Windows-1250 lacks, added up in `replaced`. A Windows-1250 text is handed
+// back as it came, without a copy.
+std::string TextToWindows1250(std::string text, TextEncoding encoding, size_t& replaced);
 
 }  // namespace apx

@@ -16,11 +16,18 @@ void Session::SetCounts(TableCounts counts) {
     UpdateGrid(counts.attributes, counts.objects);
 }
 
-bool Session::LoadTableFile(const std::filesystem::path& path) {
+bool Session::LoadTableFile(const std::filesystem::path& path, TextEncoding encoding) {
     const std::optional<TableCounts> counts = LoadDecisionTable(ReadWholeFile(path), table_, attributes_, limits_);
     if (!counts) return false;
     counts_ = *counts;
+    encoding_ = encoding;
     return true;
+}
+
+void Session::LoadCsvTable(std::string_view content, const CsvLayout& layout) {
+    apx::LoadCsvTable(content, layout, table_, attributes_);
+    counts_ = {attributes_.Count(), table_.RowCount() - 1};
+    encoding_ = layout.encoding;
 }
 
 bool Session::Analyse(AnalysisProgress& progress) {
@@ -35,7 +42,11 @@ RoughSetAnalysis Session::AnalyseRoughSets(const RoughSetRequest& request) const
 
 bool Session::Indiscernible(int32_t i, int32_t j) const { return apx::Indiscernible(table_, attributes_, i, j); }
 
-void Session::SaveTable(const std::filesystem::path& path) const { SaveWholeFile(path, FormatDecisionTable(table_)); }
+size_t Session::SaveTable(const std::filesystem::path& path) const {
+    size_t replaced = 0;
+    SaveWholeFile(path, TextToWindows1250(FormatDecisionTable(table_), encoding_, replaced));
+    return replaced;
+}
 
 std::string Session::FormatReport() const {
     return FormatApproximationReport(results_.lower, results_.upper, results_.positive);

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis_progress.h"
 #include "analysis/analysis_run.h"
 #include "analysis/rough_set_analysis.h"
 #include "model/attribute_list.h"
+#include "files/csv_table_load.h"
 #include "model/decision_table.h"
+#include "model/text_encoding.h"
 #include "model/text_grid.h"
 
 namespace apx {
@@ -37,6 +40,9 @@ public:
     const ResultTables& Results() const { return results_; }
     /// The counts that loading and the analysis work with.
     TableCounts Counts() const { return counts_; }
+    /// What the table's texts are in: Windows-1250 but for a table loaded
+    /// as UTF-8. The texts stay as the file held them.
+    TextEncoding Encoding() const { return encoding_; }
 
     /// Lays the table out for m attributes and n objects (the counts stay).
     void UpdateGrid(int32_t m, int32_t n);
@@ -45,7 +51,10 @@ public:
     /// "Wczytaj": the file's counts, held to the limits, then its rows. False,
     /// with nothing changed, when the file is refused. Throws FileFailure when
     /// the file cannot be read.
-    bool LoadTableFile(const std::filesystem::path& path);
+    bool LoadTableFile(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Windows1250);
+    /// A CSV table with as many objects and attributes as it has, whatever
+    /// the limits. Throws CsvRefused, with nothing changed.
+    void LoadCsvTable(std::string_view content, const CsvLayout& layout);
     /// "Policz" on the ticked attributes and the counts. False, with nothing
     /// changed, when no attribute is ticked.
     bool Analyse(AnalysisProgress& progress);
@@ -55,8 +64,10 @@ public:
     RoughSetAnalysis AnalyseRoughSets(const RoughSetRequest& request) const;
     /// Whether objects i and j (from 0) agree on every ticked attribute.
     bool Indiscernible(int32_t i, int32_t j) const;
-    /// "Zapisz" above the table: the decision-table file. Throws FileFailure.
-    void SaveTable(const std::filesystem::path& path) const;
+    /// "Zapisz" above the table: the decision-table file, in Windows-1250
+    /// whatever the table's encoding. Returns how many characters
+    /// Windows-1250 lacks and the file holds as "?". Throws FileFailure.
+    size_t SaveTable(const std::filesystem::path& path) const;
     /// The approximation report of the result tables as they stand.
     std::string FormatReport() const;
     /// "Zapisz" beside the results: the report. Throws FileFailure.
@@ -65,6 +76,7 @@ public:
 private:
     CountLimits limits_;
     TableCounts counts_ = kStartCounts;
+    TextEncoding encoding_ = TextEncoding::Windows1250;
     TextGrid table_;
     AttributeList attributes_;
     ResultTables results_;

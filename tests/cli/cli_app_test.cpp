@@ -57,16 +57,17 @@ TEST(Cli, FileFailuresExitWithOne) {
 
     CliRun run = RunWith({missing.string(), "--attributes", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Cannot open file \"" + missing.string() + "\". No such file or directory.\n");
+    EXPECT_EQ(run.err, "aproksymator-cli: Cannot open file \"" + missing.string() + "\". No such file or directory.\n");
 
-    run = RunWith({folder.Write("empty.tab", "").string(), "--attributes", "1"});
+    const auto empty = folder.Write("empty.tab", "");
+    run = RunWith({empty.string(), "--attributes", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Błąd! Zły plik!\n");
+    EXPECT_EQ(run.err, "aproksymator-cli: " + empty.string() + ": Błąd! Zły plik!\n");
 
     const auto nowhere = folder / "no" / "r.txt";
     run = RunWith({table.string(), "--attributes", "1", "--report", nowhere.string()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Cannot create file \"" + nowhere.string() + "\". No such file or directory.\n");
+    EXPECT_EQ(run.err, "aproksymator-cli: Cannot create file \"" + nowhere.string() + "\". No such file or directory.\n");
 }
 
 TEST(Cli, UsageErrorsExitWithTwoAndAHint) {

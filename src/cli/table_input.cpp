@@ -1,0 +1,45 @@
+#include "cli/table_input.h"
+
+#include "files/csv_table_load.h"
+#include "files/file_io.h"
+#include "model/cp1250.h"
+#include "texts/program_texts.h"
+
+namespace apx::cli {
+
+namespace {
+
+void LoadCsv(const CliOptions& options, Session& session) {
+    const std::string content = ReadWholeFile(options.tablePath);
+    CsvLayout layout;
+    layout.encoding = options.encoding ? *options.encoding : DetectTextEncoding(content);
+    layout.delimiter = options.delimiter;
+    layout.header = options.header;
+    if (options.decision) layout.decision = TextFromUtf8(*options.decision, layout.encoding);
+    try {
+        session.LoadCsvTable(content, layout);
+    } catch (const CsvRefused& refusal) {
+        std::string where = options.tablePath;
+        if (refusal.Line() > 0) where += ", linia " + std::to_string(refusal.Line());
+        throw RefusedTable(where + ": " + refusal.what());
+    }
+}
+
+}  // namespace
+
+void LoadTableInput(const CliOptions& options, Session& session) {
+    if (options.inputFormat == InputFormat::Csv) {
+        LoadCsv(options, session);
+        return;
+    }
+    if (!session.LoadTableFile(options.tablePath, options.encoding.value_or(TextEncoding::Windows1250)))
+        throw RefusedTable(options.tablePath + ": " + cp1250::ToUtf8(kBadFileMessage));
+}
+
+std::vector<std::string> AttributeLabelsUtf8(const TextGrid& table, TextEncoding encoding) {
+    std::vector<std::string> labels;
+    for (int32_t c = 1; c < table.ColCount() - 1; ++c) labels.push_back(TextToUtf8(table.Cell(c, 0), encoding));
+    return labels;
+}
+
+}  // namespace apx::cli
