@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "cli/cli_app.h"
 #include "support/max_rss.h"
@@ -16,18 +17,24 @@ namespace fs = std::filesystem;
 
 constexpr int kAttributes = 10;
 
-// A table file of `objects` lines: attribute values drawn from a few short
-// texts, random 0/1 decisions.
-fs::path WriteLargeTable(const fs::path& folder, int objects) {
-    const fs::path path = folder / "large.tab";
+// A table file of `objects` lines, or the same table as a CSV file with a
+// header: attribute values drawn from a few short texts, random 0/1 decisions.
+fs::path WriteLargeTable(const fs::path& folder, int objects, bool csv) {
+    const fs::path path = folder / (csv ? "large.csv" : "large.tab");
     std::ofstream out(path, std::ios::binary);
     std::mt19937 random(7);
     const char* values[] = {"lo", "mid", "hi"};
+    const char separator = csv ? ',' : ' ';
+    const char* end = csv ? "\r\n" : " \r\n";
     std::string line;
+    if (csv) {
+        for (int a = 1; a <= kAttributes; ++a) line += "a" + std::to_string(a) + ",";
+        out << line << "d" << end;
+    }
     for (int i = 0; i < objects; ++i) {
         line.clear();
-        for (int a = 0; a < kAttributes; ++a) (line += values[random() % 3]) += ' ';
-        line += random() % 2 ? "1 \r\n" : "0 \r\n";
+        for (int a = 0; a < kAttributes; ++a) (line += values[random() % 3]) += separator;
+        (line += random() % 2 ? "1" : "0") += end;
         out << line;
     }
     return path;
@@ -35,12 +42,13 @@ fs::path WriteLargeTable(const fs::path& folder, int objects) {
 
 // The whole command-line run on a table far beyond the window's limits:
 // load, analysis on every attribute, the report (format 0) or the JSON
-// document (format 1) written to standard output.
+// document (format 1) written to standard output; the table from a table
+// file or the same table from a CSV file.
 void BM_CliMillionObjects(benchmark::State& state) {
     const testing::TempFolder temp;
     const fs::path& folder = temp.Path();
     const auto objects = static_cast<int>(state.range(0));
-    const fs::path table = WriteLargeTable(folder, objects);
+    const fs::path table = WriteLargeTable(folder, objects, state.range(2) != 0);
     const char* format = state.range(1) == 0 ? "report" : "json";
     const double rssBefore = bench::MaxRssMegabytes();
     size_t outputBytes = 0;
@@ -56,7 +64,13 @@ void BM_CliMillionObjects(benchmark::State& state) {
     state.counters["output_MB"] = static_cast<double>(outputBytes) / (1024.0 * 1024.0);
     state.counters["max_rss_growth_MB"] = bench::MaxRssMegabytes() - rssBefore;
 }
-BENCHMARK(BM_CliMillionObjects)->Args({1'000'000, 0})->Args({1'000'000, 1})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CliMillionObjects)
+    ->ArgNames({"objects", "json", "csv"})
+    ->Args({1'000'000, 0, 0})
+    ->Args({1'000'000, 1, 0})
+    ->Args({1'000'000, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A table file of random values 0..values-1 and random 0/1 decisions.
 fs::path WriteRandomTable(const fs::path& folder, int objects, int attributes, int values) {

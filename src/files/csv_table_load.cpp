@@ -143,6 +143,8 @@ private:
     // first object) and so tells which field is the decision.
     void TakeShape() {
         width_ = current_.Count();
+        if (width_ > static_cast<size_t>(std::numeric_limits<int32_t>::max() - 1))
+            throw CsvRefused("za dużo kolumn", line_ - current_.InnerLineEnds());
         if (width_ < 2) {
             throw CsvRefused("tylko jedna kolumna (pola rozdziela " + DelimiterName(delimiter_) +
                                  "); tablica potrzebuje co najmniej dwóch: atrybutu i decyzji",

@@ -1,0 +1,83 @@
+// Any bytes as a CSV file, read with one of several layouts chosen by the
+// first byte. A refused file leaves the table as it was; an accepted one,
+// written back with every field quoted, reads back to the same table.
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/csv_table_load.h"
+#include "model/decision_table.h"
+
+namespace {
+
+using namespace apx;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+CsvLayout LayoutFor(uint8_t choice) {
+    constexpr std::optional<char> kDelimiters[] = {std::nullopt, ',', ';', '\t'};
+    const char* const kDecisions[] = {nullptr, "1", "2", "d"};
+    CsvLayout layout;
+    layout.delimiter = kDelimiters[choice % 4];
+    layout.header = (choice / 4) % 2 == 0;
+    if (const char* decision = kDecisions[(choice / 8) % 4]) layout.decision = decision;
+    layout.encoding = (choice / 32) % 2 == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1250;
+    return layout;
+}
+
+// Rows 0 to RowCount - 1, columns 1 to ColCount - 1: the column names, then
+// the objects, every field quoted.
+std::string QuotedCsv(const TextGrid& table) {
+    std::string csv;
+    for (int32_t r = 0; r < table.RowCount(); ++r) {
+        for (int32_t c = 1; c < table.ColCount(); ++c) {
+            csv += '"';
+            for (const char byte : table.Cell(c, r)) (csv += byte) += byte == '"' ? "\"" : "";
+            csv += c + 1 < table.ColCount() ? "\"," : "\"\r\n";
+        }
+    }
+    return csv;
+}
+
+bool SameCells(const TextGrid& a, const TextGrid& b) {
+    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount()) return false;
+    for (int32_t r = 0; r < a.RowCount(); ++r)
+        for (int32_t c = 0; c < a.ColCount(); ++c)
+            if (a.Cell(c, r) != b.Cell(c, r)) return false;
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const CsvLayout layout = LayoutFor(data[0]);
+    const std::string_view content(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    TextGrid table, untouched;
+    AttributeList attributes, untouchedAttributes;
+    UpdateGrid(table, attributes, 2, 3);
+    UpdateGrid(untouched, untouchedAttributes, 2, 3);
+    try {
+        LoadCsvTable(content, layout, table, attributes);
+    } catch (const CsvRefused& refusal) {
+        Require(refusal.Line() >= 0);
+        Require(SameCells(table, untouched) && attributes.Count() == untouchedAttributes.Count());
+        return 0;
+    }
+    Require(table.ColCount() >= 3 && table.RowCount() >= 2);
+    Require(attributes.Count() == table.ColCount() - 2);
+
+    TextGrid reloaded;
+    AttributeList reloadedAttributes;
+    CsvLayout plain;
+    plain.delimiter = ',';
+    plain.encoding = layout.encoding;
+    LoadCsvTable(QuotedCsv(table), plain, reloaded, reloadedAttributes);
+    Require(SameCells(table, reloaded));
+    return 0;
+}
