@@ -28,7 +28,7 @@ fs::path WriteLargeTable(const fs::path& folder, int objects, bool csv) {
     const char* end = csv ? "\r\n" : " \r\n";
     std::string line;
     if (csv) {
-        for (int a = 1; a <= kAttributes; ++a) line += "a" + std::to_string(a) + ",";
+        for (int a = 1; a <= kAttributes; ++a) ((line += 'a') += std::to_string(a)) += ',';
         out << line << "d" << end;
     }
     for (int i = 0; i < objects; ++i) {
