@@ -87,25 +87,25 @@ std::string MillionObjectsFile(bool csv) {
     return file;
 }
 
-// Whole loads from the file, as the command-line tool does them: a table file
-// with no limits, or a CSV file with its encoding and delimiter found.
+// Whole loads from the file into a new session, as the command-line tool does
+// them: a table file with no limits, or a CSV file with its encoding and
+// delimiter found.
 void BM_LoadMillionObjects(benchmark::State& state) {
     const bool csv = state.range(0) != 0;
     const testing::TempFolder folder;
     const fs::path file = folder.Path() / (csv ? "t.csv" : "t.tab");
     SaveWholeFile(file, MillionObjectsFile(csv));
     for (auto _ : state) {
-        TextGrid table;
-        AttributeList attributes;
-        const std::string content = ReadWholeFile(file);
+        Session session(kNoLimits);
         if (csv) {
+            const std::string content = ReadWholeFile(file);
             CsvLayout layout;
             layout.encoding = DetectTextEncoding(content);
-            LoadCsvTable(content, layout, table, attributes);
+            session.LoadCsvTable(content, layout);
         } else {
-            LoadDecisionTable(content, table, attributes, kNoLimits);
+            session.LoadTableFile(file);
         }
-        benchmark::DoNotOptimize(table.Cell(1, 1));
+        benchmark::DoNotOptimize(session.Table().Cell(1, 1));
     }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
 }

@@ -77,5 +77,32 @@ TEST(Session, AnalysisNeedsATickAndTheReportIsSavedAsFormatted) {
     EXPECT_EQ(ReadBytes(folder / "t.tab"), "p 1 \r\nq 0 \r\n");
 }
 
+TEST(Session, CsvTablesKeepTheirEncodingAndAreSavedInWindows1250) {
+    Session session;  // the window's limits bind no CSV table
+    session.SetCounts(Session::kStartCounts);
+    CsvLayout layout;
+    layout.encoding = TextEncoding::Utf8;
+    session.LoadCsvTable("x,\xC5\xBC\xC3\xB3\xC5\x82w\n1,\xD0\x96\n", layout);
+    EXPECT_EQ(session.Encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(session.Counts().attributes, 1);
+    EXPECT_EQ(session.Counts().objects, 1);
+    EXPECT_EQ(session.Table().Cell(2, 0), "\xC5\xBC\xC3\xB3\xC5\x82w");
+
+    const TempFolder folder;
+    EXPECT_EQ(session.SaveTable(folder / "t.tab"), 1u);
+    EXPECT_EQ(ReadBytes(folder / "t.tab"), "1 ? \r\n");
+
+    // A table file is Windows-1250 unless it is read as UTF-8.
+    const auto utf8 = folder.Write("u.tab", "\xC5\xBC 1 \r\n\xD0\x96 0 \r\n");
+    ASSERT_TRUE(session.LoadTableFile(utf8, TextEncoding::Utf8));
+    EXPECT_EQ(session.Encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(session.SaveTable(folder / "t.tab"), 1u);
+    EXPECT_EQ(ReadBytes(folder / "t.tab"), "\xBF 1 \r\n? 0 \r\n");
+    ASSERT_TRUE(session.LoadTableFile(utf8));
+    EXPECT_EQ(session.Encoding(), TextEncoding::Windows1250);
+    EXPECT_EQ(session.SaveTable(folder / "t.tab"), 0u);
+    EXPECT_EQ(ReadBytes(folder / "t.tab"), "\xC5\xBC 1 \r\n\xD0\x96 0 \r\n");
+}
+
 }  // namespace
 }  // namespace apx
