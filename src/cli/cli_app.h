@@ -13,8 +13,6 @@ struct CliStreams {
     bool outIsTerminal = false;  // the report is shown there in UTF-8, not in its file's bytes
 };
 
-inline constexpr char kProgramPrefix[] = "aproksymator-cli: ";
-
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFileFailure = 1;
 inline constexpr int kExitUsage = 2;

@@ -61,6 +61,9 @@ inline constexpr char kHelpText[] =
 
 inline constexpr char kVersionText[] = "aproksymator-cli " APROKSYMATOR_VERSION "\n";
 
+// Every message begins with it.
+inline constexpr char kProgramPrefix[] = "aproksymator-cli: ";
+
 inline constexpr char kUsageHint[] = "Użyj --help, aby zobaczyć opis wywołania.\n";
 
 }  // namespace apx::cli
