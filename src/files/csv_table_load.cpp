@@ -61,7 +61,12 @@ public:
         ends_.push_back(bytes_.size());
     }
     size_t Count() const { return ends_.size(); }
-    size_t Bytes() const { return bytes_.size(); }
+    // The bytes the fields take in a grid row, where an empty one is " ".
+    size_t RowBytes() const {
+        size_t bytes = bytes_.size();
+        for (size_t k = 0; k < Count(); ++k) bytes += Field(k).empty() ? 1 : 0;
+        return bytes;
+    }
     std::string_view Field(size_t k) const {
         const size_t begin = k == 0 ? 0 : ends_[k - 1];
         return std::string_view(bytes_).substr(begin, ends_[k] - begin);
@@ -183,9 +188,10 @@ private:
     void AddRow() {
         if (rows_.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max() - 1))
             throw CsvRefused("za dużo wierszy");
+        const std::string_view label = ObjectLabel(static_cast<int64_t>(rows_.size()) + 1, label_);
         PackedTexts row;
-        row.Reserve(width_ + 1, current_.Bytes() + sizeof(LabelBuffer));
-        row.Add(ObjectLabel(static_cast<int64_t>(rows_.size()) + 1, label_));
+        row.Reserve(width_ + 1, label.size() + current_.RowBytes());
+        row.Add(label);
         for (size_t k = 0; k < width_; ++k)
             if (k != decisionField_) row.Add(current_.Field(k));
         row.Add(current_.Field(decisionField_));
