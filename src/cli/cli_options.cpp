@@ -79,8 +79,9 @@ const std::array kOptions = {
 constexpr std::string_view kCsvOnly[] = {"--delimiter", "--no-header", "--decision"};
 
 const OptionSpec* FindOption(std::string_view name) {
-    const auto found = std::ranges::find(kOptions, name, &OptionSpec::name);
-    return found == kOptions.end() ? nullptr : &*found;
+    const std::span<const OptionSpec> options = KnownOptions();
+    const auto found = std::ranges::find(options, name, &OptionSpec::name);
+    return found == options.end() ? nullptr : &*found;
 }
 
 std::string Choices(const OptionSpec& option) {
