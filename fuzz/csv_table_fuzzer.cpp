@@ -9,6 +9,7 @@
 
 #include "files/csv_table_load.h"
 #include "model/decision_table.h"
+#include "support/grid_texts.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ std::string QuotedCsv(const TextGrid& table) {
     return csv;
 }
 
-bool SameCells(const TextGrid& a, const TextGrid& b) {
-    if (a.ColCount() != b.ColCount() || a.RowCount() != b.RowCount()) return false;
-    for (int32_t r = 0; r < a.RowCount(); ++r)
-        for (int32_t c = 0; c < a.ColCount(); ++c)
-            if (a.Cell(c, r) != b.Cell(c, r)) return false;
-    return true;
-}
+bool SameCells(const TextGrid& a, const TextGrid& b) { return apx::testing::GridRows(a) == apx::testing::GridRows(b); }
 
 }  // namespace
 

@@ -6,21 +6,13 @@
 
 #include "files/csv_table_load.h"
 #include "model/decision_table.h"
+#include "support/grid_texts.h"
 
 namespace apx {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
-// Every cell within the dimensions, row 0 (the labels) first.
-Rows WholeGrid(const TextGrid& table) {
-    Rows rows;
-    for (int32_t r = 0; r < table.RowCount(); ++r) {
-        rows.emplace_back();
-        for (int32_t c = 0; c < table.ColCount(); ++c) rows.back().emplace_back(table.Cell(c, r));
-    }
-    return rows;
-}
+using apx::testing::GridRows;
+using Rows = std::vector<std::vector<std::string>>;  // row 0 (the labels) first
 
 CsvLayout Layout(std::optional<std::string> decision = std::nullopt, bool header = true,
                  std::optional<char> delimiter = std::nullopt) {
@@ -38,7 +30,7 @@ struct LoadCase {
     Rows grid;
 };
 
-class CsvLoad : public testing::TestWithParam<LoadCase> {};
+class CsvLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(CsvLoad, GivesTheTableALoadedTableFileWould) {
     const LoadCase& c = GetParam();
@@ -48,7 +40,7 @@ TEST_P(CsvLoad, GivesTheTableALoadedTableFileWould) {
     attributes.TickAll();
     LoadCsvTable(c.content, c.layout, table, attributes);
 
-    EXPECT_EQ(WholeGrid(table), c.grid);
+    EXPECT_EQ(GridRows(table), c.grid);
     ASSERT_EQ(attributes.Count(), table.ColCount() - 2);
     for (int32_t k = 0; k < attributes.Count(); ++k) {
         EXPECT_EQ(attributes.Caption(k), table.Cell(k + 1, 0));
@@ -58,7 +50,7 @@ TEST_P(CsvLoad, GivesTheTableALoadedTableFileWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvLoad,
-    testing::Values(
+    ::testing::Values(
         LoadCase{"CommasAndLineFeeds", "wiek,wzrost,d\n1,2,0\n3,4,1\n", Layout(),
                  {{"", "wiek", "wzrost", "d"}, {"u1", "1", "2", "0"}, {"u2", "3", "4", "1"}}},
         LoadCase{"SemicolonsCrLfAndAByteOrderMarkSkipped", "\xEF\xBB\xBFwiek;p\xC5\x82" "e\xC4\x87;d\r\n1,5;k;1\r\n",
@@ -90,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"", "a;b", "d"}, {"u1", "1;2", "0"}}},
         LoadCase{"Windows1250BytesStayAsTheyAre", "p\xB3" "e\xE6;d\n\xBF;1\n", Layout(),
                  {{"", "p\xB3" "e\xE6", "d"}, {"u1", "\xBF", "1"}}}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;
@@ -100,7 +92,7 @@ struct RefusalCase {
     int64_t line;
 };
 
-class CsvRefusal : public testing::TestWithParam<RefusalCase> {};
+class CsvRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CsvRefusal, NamesTheFaultAndLeavesTheTableAsItWas) {
     const RefusalCase& c = GetParam();
@@ -109,7 +101,7 @@ TEST_P(CsvRefusal, NamesTheFaultAndLeavesTheTableAsItWas) {
     UpdateGrid(table, attributes, 2, 3);
     table.SetCell(1, 1, "kept");
     attributes.SetTicked(1, true);
-    const Rows before = WholeGrid(table);
+    const Rows before = GridRows(table);
     try {
         LoadCsvTable(c.content, c.layout, table, attributes);
         ADD_FAILURE() << "accepted";
@@ -117,14 +109,14 @@ TEST_P(CsvRefusal, NamesTheFaultAndLeavesTheTableAsItWas) {
         EXPECT_EQ(refusal.what(), c.message);
         EXPECT_EQ(refusal.Line(), c.line);
     }
-    EXPECT_EQ(WholeGrid(table), before);
+    EXPECT_EQ(GridRows(table), before);
     EXPECT_EQ(attributes.Count(), 2);
     EXPECT_TRUE(attributes.IsTicked(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvRefusal,
-    testing::Values(
+    ::testing::Values(
         RefusalCase{"EmptyFile", "", Layout(), "plik jest pusty", 0},
         RefusalCase{"OnlyAByteOrderMarkAndLineEnds", "\xEF\xBB\xBF\r\n\n", Layout(), "plik jest pusty", 0},
         RefusalCase{"HeaderWithoutRows", "a,d\r\n", Layout(), "plik ma nagłówek, ale nie ma wierszy z danymi", 0},
@@ -152,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LastRowWithoutLineEnd", "a,b,d\n1,2,3\n1", Layout(), "liczba pól 1, a w nagłówku 3", 3},
         RefusalCase{"RowUnlikeTheFirstWithoutHeader", "1,2,3\n1,2\n", Layout(std::nullopt, false),
                     "liczba pól 2, a w pierwszym wierszu 3", 2}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvDelimiter, TheFirstLinesMostFrequentOutsideQuotes) {
     const std::vector<std::pair<std::string, char>> cases = {

@@ -34,4 +34,11 @@ inline std::vector<std::string> GridTexts(const TextGrid& grid) {
     return texts;
 }
 
+// Every text within the grid's dimensions, one list per row.
+inline std::vector<std::vector<std::string>> GridRows(const TextGrid& grid) {
+    std::vector<std::vector<std::string>> rows;
+    for (int32_t row = 0; row < grid.RowCount(); ++row) rows.push_back(RowTexts(grid, row));
+    return rows;
+}
+
 }  // namespace apx::testing
