@@ -145,7 +145,7 @@ CliOptions ParseArguments(const std::vector<std::string>& args) {
         } else if (at + 1 < args.size() && !LooksLikeOption(args[at + 1])) {
             value = args[++at];
         } else {
-            throw UsageError("opcja " + std::string(name) + " wymaga wartości: " + std::string(option->valueName));
+            throw UsageError("brak wartości opcji " + std::string(name) + ": " + std::string(option->valueName));
         }
         CheckChoice(*option, value);
         option->take(options, value);

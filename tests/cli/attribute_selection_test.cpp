@@ -103,9 +103,9 @@ TEST(ParseArguments, CsvInputOptions) {
 
 TEST(ParseArguments, UsageErrorsNameTheOption) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"t.tab", "--attributes", "--quiet"}, "opcja --attributes wymaga warto\xC5\x9B" "ci: LISTA"},
-        {{"t.tab", "--attributes", "1", "--report"}, "opcja --report wymaga"},
-        {{"t.tab", "--report", "-x", "--attributes", "1"}, "opcja --report wymaga"},
+        {{"t.tab", "--attributes", "--quiet"}, "brak warto\xC5\x9B" "ci opcji --attributes: LISTA"},
+        {{"t.tab", "--attributes", "1", "--report"}, "brak warto\xC5\x9B" "ci opcji --report: PLIK"},
+        {{"t.tab", "--report", "-x", "--attributes", "1"}, "brak warto\xC5\x9B" "ci opcji --report: PLIK"},
         {{"t.tab", "--attributes", "1", "--quiet=yes"}, "opcja --quiet nie przyjmuje"},
         {{"t.csv", "--attributes", "1", "--input-format", "xls"}, "--input-format: xls (mo\xC5\xBC" "liwe: csv, tab)"},
         {{"t.csv", "--attributes", "1", "--encoding", "latin1"}, "--encoding: latin1"},
