@@ -63,7 +63,9 @@ std::optional<QString> FormDialogs::RunFileDialog(FileDialogSetup& dialog) {
     }
     if (chosen) {
         dialog.lastName = *chosen;
-        lastFolder_ = QFileInfo(*chosen).absolutePath();
+        // A name typed into a folder that does not exist leaves no folder to go back to.
+        const QFileInfo folder(QFileInfo(*chosen).absolutePath());
+        if (folder.isDir()) lastFolder_ = folder.absoluteFilePath();
     }
     return chosen;
 }
