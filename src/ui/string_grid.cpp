@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <limits>
 
 #include "ui/application_shell.h"
 #include "ui/text_grid_model.h"
@@ -126,7 +127,8 @@ StringGrid::StringGrid(TextGrid& grid, StringGridOptions options, QWidget* paren
     : QTableView(parent),
       grid_(grid),
       model_(new TextGridModel(grid_, options.editable, this)),
-      delegate_(new CellEditorDelegate(this)) {
+      delegate_(new CellEditorDelegate(this)),
+      editable_(options.editable) {
     setModel(model_);
     setItemDelegate(delegate_);
 
@@ -207,22 +209,21 @@ bool StringGrid::MoveCurrentBy(int cols, int rows) {
 }
 
 CellRange StringGrid::SelectedRange() const {
-    QItemSelectionRange bounds;
-    for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        if (!range.isValid()) continue;
-        bounds = bounds.isValid() ? QItemSelectionRange(model_->index(std::min(bounds.top(), range.top()),
-                                                                      std::min(bounds.left(), range.left())),
-                                                        model_->index(std::max(bounds.bottom(), range.bottom()),
-                                                                      std::max(bounds.right(), range.right())))
-                                  : range;
+    const QModelIndex current = currentIndex();
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty() && !current.isValid()) return {0, 0, -1, -1};
+    int top = current.row(), left = current.column(), bottom = top, right = left;
+    if (!selection.isEmpty()) {
+        top = left = std::numeric_limits<int>::max();
+        bottom = right = -1;
+        for (const QItemSelectionRange& range : selection) {
+            top = std::min(top, range.top());
+            left = std::min(left, range.left());
+            bottom = std::max(bottom, range.bottom());
+            right = std::max(right, range.right());
+        }
     }
-    if (!bounds.isValid()) {
-        const QModelIndex current = currentIndex();
-        if (!current.isValid()) return {0, 0, -1, -1};
-        bounds = QItemSelectionRange(current, current);
-    }
-    return {bounds.left() + grid_.FixedCols(), bounds.top() + grid_.FixedRows(), bounds.right() + grid_.FixedCols(),
-            bounds.bottom() + grid_.FixedRows()};
+    return {left + grid_.FixedCols(), top + grid_.FixedRows(), right + grid_.FixedCols(), bottom + grid_.FixedRows()};
 }
 
 void StringGrid::CopySelection() const {
@@ -265,13 +266,12 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
         QTableView::keyPressEvent(event);
         return;
     }
-    const bool editable = editTriggers() != NoEditTriggers;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->matches(QKeySequence::Copy)) {
         CopySelection();
-    } else if (editable && event->matches(QKeySequence::Paste)) {
+    } else if (editable_ && event->matches(QKeySequence::Paste)) {
         PasteAtSelection();
-    } else if (editable && event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+    } else if (editable_ && event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
         EmptySelectedCells();
     } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {

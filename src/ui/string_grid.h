@@ -67,6 +67,7 @@ private:
     TextGrid& grid_;
     TextGridModel* model_;
     CellEditorDelegate* delegate_;
+    bool editable_;
 };
 
 }  // namespace apx::ui
