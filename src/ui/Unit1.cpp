@@ -105,7 +105,7 @@ TForm1::TForm1(QWidget* parent)
     // A .tab file dropped onto the window is loaded by "Wczytaj", as if chosen in its dialog.
     new apx::ui::TableFileDrop(this, *guard_, [this](const QString& path) {
         const apx::ui::FormDialogs::ChosenFile chosen(*dialogs_, OpenDialog1, path);
-        RunHandler([this] { Button3Click(Button3); });
+        RunHandler([this] { Button3Click(this); });
     });
 
     resize(kClientSize);
