@@ -8,8 +8,8 @@
 #include <map>
 
 #include "model/decision_table.h"
-#include "typed_keys.h"
 #include "test_dialogs.h"
+#include "typed_keys.h"
 
 namespace {
 
