@@ -59,12 +59,15 @@ void UpDown::StepBy(int step) {
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
     // Only a real move of the focus, not the window going to the background
-    // or a popup opening, puts the box's text back.
-    if (watched == box_ && event->type() == QEvent::FocusOut) {
+    // or a popup opening, puts the box's text back. A box being destroyed
+    // loses the focus too, but is no QLineEdit any more: it is left alone.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) WritePosition(false);
     }
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
+    // The event's type first: a box being destroyed still sends events here,
+    // and comparing it with box_ would take it for a QLineEdit it no longer is.
+    if (event->type() == QEvent::KeyPress && watched == box_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             StepBy(key == Qt::Key_Up ? 1 : -1);
