@@ -17,6 +17,7 @@
 #include "model/decision_table.h"
 #include "texts/program_texts.h"
 #include "ui/application_shell.h"
+#include "ui/file_drop.h"
 #include "ui/progress_bar_reporter.h"
 
 using apx::ui::StringGrid;
@@ -101,6 +102,11 @@ TForm1::TForm1(QWidget* parent)
     AttachHandlers();
     SetTabOrder();
     GuardInputDuringCommands();
+    // A .tab file dropped onto the window is loaded by "Wczytaj", as if chosen in its dialog.
+    new apx::ui::TableFileDrop(this, *guard_, [this](const QString& path) {
+        const apx::ui::FormDialogs::ChosenFile chosen(*dialogs_, OpenDialog1, path);
+        RunHandler([this] { Button3Click(this); });
+    });
 
     resize(kClientSize);
     move(kWindowPlace);

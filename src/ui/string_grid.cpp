@@ -1,12 +1,18 @@
 #include "ui/string_grid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <limits>
 
+#include "ui/application_shell.h"
 #include "ui/text_grid_model.h"
 
 namespace apx::ui {
@@ -14,10 +20,11 @@ namespace apx::ui {
 // The in-place editor of a cell. Every change the user makes is written into
 // the cell at once, so a command run mid-edit sees the text being typed; a
 // program write to the edited cell shows in the editor; Escape puts back the
-// text the cell had when editing began.
+// text the cell had when editing began. The keys that leave the cell are
+// taken here, before the editor or the view see them.
 class CellEditorDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellEditorDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
@@ -54,7 +61,50 @@ public:
         if (openIndex_.isValid()) model->setData(openIndex_, originalText_, Qt::EditRole);
     }
 
+    // F2 and a double click go on from the end of the cell's text rather than
+    // replace it.
+    void KeepOpenEditorText() const {
+        if (!openEditor_) return;
+        openEditor_->deselect();
+        openEditor_->end(false);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::KeyPress && LeavesCell(*editor, *static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
 private:
+    bool LeavesCell(QLineEdit& editor, const QKeyEvent& key) const {
+        const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+        const bool atStart = !editor.hasSelectedText() && editor.cursorPosition() == 0;
+        const bool atEnd = !editor.hasSelectedText() && editor.cursorPosition() == editor.text().size();
+        switch (key.key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+                // At the first or last row the edit ends in place.
+                if (!grid_->MoveCurrentBy(0, modifiers == Qt::ShiftModifier ? -1 : 1))
+                    grid_->closeEditor(&editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                if (modifiers != Qt::NoModifier) return false;
+                grid_->MoveCurrentBy(0, key.key() == Qt::Key_Up ? -1 : 1);
+                return true;
+            case Qt::Key_Left:
+                return modifiers == Qt::NoModifier && atStart && grid_->MoveCurrentBy(-1, 0);
+            case Qt::Key_Right:
+                return modifiers == Qt::NoModifier && atEnd && grid_->MoveCurrentBy(1, 0);
+            default:
+                return false;
+        }
+    }
+
+    StringGrid* grid_;
     mutable QPointer<QLineEdit> openEditor_;
     mutable QPersistentModelIndex openIndex_;
     mutable QString originalText_;
@@ -77,7 +127,8 @@ StringGrid::StringGrid(TextGrid& grid, StringGridOptions options, QWidget* paren
     : QTableView(parent),
       grid_(grid),
       model_(new TextGridModel(grid_, options.editable, this)),
-      delegate_(new CellEditorDelegate(this)) {
+      delegate_(new CellEditorDelegate(this)),
+      editable_(options.editable) {
     setModel(model_);
     setItemDelegate(delegate_);
 
@@ -142,6 +193,94 @@ void StringGrid::FollowDimensions() {
         selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     else
         selectionModel()->clearSelection();
+}
+
+bool StringGrid::MoveCurrentBy(int cols, int rows) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return false;
+    const int row = std::clamp(current.row() + rows, 0, model_->rowCount() - 1);
+    const int col = std::clamp(current.column() + cols, 0, model_->columnCount() - 1);
+    if (row == current.row() && col == current.column()) return false;
+    // The view commits and closes an open editor when the current cell moves.
+    const QModelIndex next = model_->index(row, col);
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
+    scrollTo(next);
+    return true;
+}
+
+CellRange StringGrid::SelectedRange() const {
+    const QModelIndex current = currentIndex();
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty() && !current.isValid()) return {0, 0, -1, -1};
+    int top = current.row(), left = current.column(), bottom = top, right = left;
+    if (!selection.isEmpty()) {
+        top = left = std::numeric_limits<int>::max();
+        bottom = right = -1;
+        for (const QItemSelectionRange& range : selection) {
+            top = std::min(top, range.top());
+            left = std::min(left, range.left());
+            bottom = std::max(bottom, range.bottom());
+            right = std::max(right, range.right());
+        }
+    }
+    return {left + grid_.FixedCols(), top + grid_.FixedRows(), right + grid_.FixedCols(), bottom + grid_.FixedRows()};
+}
+
+void StringGrid::CopySelection() const {
+    const CellRange range = SelectedRange();
+    if (range.Empty()) return;
+    QGuiApplication::clipboard()->setText(FromCp1250(FormatTabSeparated(ReadBlock(grid_, range))));
+}
+
+// Pasted text becomes Windows-1250 as typed text does; the cells it covered
+// end up selected, as in a spreadsheet.
+void StringGrid::PasteAtSelection() {
+    const CellRange target = SelectedRange();
+    if (target.Empty()) return;
+    const CellBlock block = ParseTabSeparated(ToCp1250(QGuiApplication::clipboard()->text()));
+    const CellRange covered = WriteBlock(grid_, target.firstCol, target.firstRow, block);
+    if (covered.Empty()) return;
+    const int fixedCols = grid_.FixedCols();
+    const int fixedRows = grid_.FixedRows();
+    const QModelIndex first = model_->index(covered.firstRow - fixedRows, covered.firstCol - fixedCols);
+    selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    selectionModel()->select(
+        QItemSelection(first, model_->index(covered.lastRow - fixedRows, covered.lastCol - fixedCols)),
+        QItemSelectionModel::ClearAndSelect);
+}
+
+void StringGrid::EmptySelectedCells() {
+    const CellRange range = SelectedRange();
+    if (!range.Empty()) ClearRange(grid_, range);
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    if (trigger == EditKeyPressed || trigger == DoubleClicked) delegate_->KeepOpenEditorText();
+    return true;
+}
+
+// Keys that reach the grid itself, with no cell being edited.
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    if (state() == EditingState) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+    } else if (editable_ && event->matches(QKeySequence::Paste)) {
+        PasteAtSelection();
+    } else if (editable_ && event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        EmptySelectedCells();
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        MoveCurrentBy(0, modifiers == Qt::ShiftModifier ? -1 : 1);
+    } else {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -1,5 +1,6 @@
 #include "ui/up_down.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -30,8 +31,12 @@ UpDown::UpDown(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), d
 void UpDown::SetAssociate(QLineEdit* box) {
     box_ = box;
     box_->installEventFilter(this);
-    // Whatever the box shows that is valid becomes the last valid position.
-    connect(box_, &QLineEdit::textChanged, this, [this] { position_ = Position(); });
+    // Whatever the box shows that is valid becomes the last valid position;
+    // other text shows in red while it stands.
+    connect(box_, &QLineEdit::textChanged, this, [this] {
+        position_ = Position();
+        ShowWhetherTaken();
+    });
     WritePosition(false);
 }
 
@@ -53,7 +58,16 @@ void UpDown::StepBy(int step) {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
+    // Only a real move of the focus, not the window going to the background
+    // or a popup opening, puts the box's text back. A box being destroyed
+    // loses the focus too, but is no QLineEdit any more: it is left alone.
+    if (event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) WritePosition(false);
+    }
+    // The event's type first: a box being destroyed still sends events here,
+    // and comparing it with box_ would take it for a QLineEdit it no longer is.
+    if (event->type() == QEvent::KeyPress && watched == box_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             StepBy(key == Qt::Key_Up ? 1 : -1);
@@ -72,13 +86,25 @@ void UpDown::showEvent(QShowEvent* event) {
     WritePosition(true);
 }
 
-int16_t UpDown::Position() const {
-    if (!box_) return position_;
-    QString text = box_->text();
+int16_t UpDown::Position() const { return box_ ? CountOf(box_->text()).value_or(position_) : position_; }
+
+std::optional<int16_t> UpDown::CountOf(QString text) const {
     text.remove(locale_.groupSeparator());
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
-    return ok && value >= min_ && value <= max_ ? static_cast<int16_t>(value) : position_;
+    if (!ok || value < min_ || value > max_) return std::nullopt;
+    return static_cast<int16_t>(value);
+}
+
+// An empty palette gives the box back the colours it inherits.
+void UpDown::ShowWhetherTaken() {
+    if (CountOf(box_->text())) {
+        box_->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = box_->palette();
+    palette.setColor(QPalette::Text, Qt::red);
+    box_->setPalette(palette);
 }
 
 void UpDown::WritePosition(bool notifyUnchanged) {

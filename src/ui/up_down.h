@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QLineEdit;
 class QToolButton;
@@ -14,6 +15,8 @@ namespace apx::ui {
 // step 1, no wrapping. A new position is written into the box as decimal text
 // (grouped by thousands); text typed into the box that is a whole number within
 // the range becomes the position, any other text leaves the last valid one.
+// Such text shows in red while it stands, and when the box loses the focus
+// it gets back the text of the position it stands for.
 class UpDown : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +43,9 @@ protected:
 private:
     void WritePosition(bool notifyUnchanged);
     QString FormatPosition() const;
+    // The count the text stands for, when it is a whole number within the range.
+    std::optional<int16_t> CountOf(QString text) const;
+    void ShowWhetherTaken();
 
     QToolButton* up_;
     QToolButton* down_;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +21,7 @@
 #include "support/grid_texts.h"
 #include "test_dialogs.h"
 #include "ui/application_shell.h"
+#include "ui/form_dialogs.h"
 
 namespace {
 
@@ -152,6 +158,79 @@ TEST_F(CommandsTest, ABadFileShowsItsMessageAndAMissingOneTheFailureText) {
     ASSERT_EQ(dialogs.failures.size(), 2u);
     EXPECT_TRUE(dialogs.failures.back().startsWith("Cannot create file \"" + folder.filePath("no/such/folder/report.txt")));
     EXPECT_TRUE(dialogs.failures.back().endsWith("."));
+}
+
+TEST_F(CommandsTest, ADialogWithNoNameOfItsOwnOpensInTheFolderLastUsedByAny) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString table = first.filePath("table.tab");
+    dialogs.fileAnswers = {std::nullopt, table};
+    QTest::mouseClick(form.Button4, Qt::LeftButton);  // cancelled: nothing used yet
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    dialogs.fileAnswers = {std::nullopt, second.filePath("missing.tab")};
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QTest::mouseClick(form.Button3, Qt::LeftButton);  // chosen, though the file fails to open
+    QTest::mouseClick(form.Button4, Qt::LeftButton);
+    QTest::mouseClick(form.Button2, Qt::LeftButton);  // offers its own name, in its own folder
+    EXPECT_EQ(dialogs.startFolders, (std::vector<QString>{QDir::currentPath(), QDir::currentPath(), first.path(),
+                                                          first.path(), second.path(), first.path()}));
+    EXPECT_EQ(form.SaveDialog1.lastName, table);
+}
+
+TEST_F(CommandsTest, ADroppedTabFileLoadsAsIfChosenInTheOpenDialog) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dropped.tab");
+    std::ofstream(path.toStdString(), std::ios::binary) << "p q r 1 \r\ns t u 0 \r\n";
+    const auto drop = [&](const QString& file, QWidget* target) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        QCoreApplication::processEvents();
+        return dropped.isAccepted();
+    };
+
+    EXPECT_FALSE(drop(folder.filePath("report.txt"), &form));
+    ASSERT_TRUE(drop(path, form.Edit1));  // over a count box too, which does not take it as text
+    EXPECT_TRUE(dialogs.fileDialogsRun.empty());
+    EXPECT_EQ(form.Edit1->text(), "3");
+    EXPECT_EQ(form.Edit2->text(), "2");
+    EXPECT_EQ(table().Cell(4, 2), "0");
+    EXPECT_EQ(form.OpenDialog1.lastName, path);
+
+    ASSERT_TRUE(drop(folder.filePath("missing.tab"), &form));
+    EXPECT_EQ(dialogs.failures,
+              std::vector<QString>{"Cannot open file \"" + folder.filePath("missing.tab") + "\". No such file or directory."});
+    dialogs.fileAnswers = {std::nullopt};
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.startFolders, std::vector<QString>{folder.path()});
+}
+
+TEST_F(CommandsTest, TheFailureBoxShowsALongPathWhole) {
+    QTemporaryDir base;
+    QString folder = base.path();
+    while (folder.size() < 168) folder += QStringLiteral("/folder_with_a_long_name");
+    const QString missing = folder + QStringLiteral("/missing.tab");
+    dialogs.fileAnswers = {missing};
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.failures.size(), 1u);
+    const QString text = dialogs.failures.front();
+    ASSERT_TRUE(text.contains(missing));
+
+    const auto box = apx::ui::MakeBox(QMessageBox::Critical, text, &form);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    // Every character shows, on lines that each fit the label and a box that fits the screen.
+    QString shown = label->text();
+    EXPECT_EQ(shown.remove(u'\n'), text);
+    for (const QString& line : label->text().split(u'\n'))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+    EXPECT_LE(box->frameGeometry().width(), box->screen()->availableGeometry().width());
 }
 
 }  // namespace

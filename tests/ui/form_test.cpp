@@ -141,6 +141,39 @@ TEST_F(MainWindowTest, SpinnerArrowAndTypingLayTheTableOutAgainAndClearEveryTick
     EXPECT_EQ(table().ColCount(), 6);
 }
 
+TEST_F(MainWindowTest, ACountBoxShowsTextThatIsNoCountInRedAndPutsItsCountBackOnLeaving) {
+    ShowWindow();
+    const QColor normal = form.Edit1->palette().color(QPalette::Text);
+    ASSERT_NE(normal, QColor(Qt::red));
+    const auto typeInto = [](QLineEdit* box, const char* text) {
+        box->setFocus(Qt::TabFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    const auto textColour = [](const QLineEdit* box) { return box->palette().color(QPalette::Text); };
+
+    typeInto(form.Edit1, "150");  // 15 taken, 150 not
+    EXPECT_EQ(form.UpDown1->Position(), 15);
+    EXPECT_EQ(table().ColCount(), 17);
+    EXPECT_EQ(textColour(form.Edit1), QColor(Qt::red));
+    QTest::keyClick(form.Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(textColour(form.Edit1), normal);
+    typeInto(form.Edit1, "abc");
+    EXPECT_EQ(textColour(form.Edit1), QColor(Qt::red));
+    EXPECT_EQ(form.Edit1->text(), "abc");
+
+    // Leaving the box puts back the text of the count it stands for.
+    QTest::keyClick(form.Edit1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Edit2);
+    EXPECT_EQ(form.Edit1->text(), "15");
+    EXPECT_EQ(textColour(form.Edit1), normal);
+    EXPECT_EQ(table().ColCount(), 17);
+    typeInto(form.Edit2, "9999");
+    form.StringGrid1->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(form.Edit2->text(), "999");
+    EXPECT_EQ(table().RowCount(), 1000);
+}
+
 struct SpinnerLimits {
     const char* name;
     int16_t min;

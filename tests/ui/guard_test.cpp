@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <fstream>
 
 #include "test_dialogs.h"
+#include "typed_keys.h"
 
 namespace {
 
@@ -52,6 +58,42 @@ TEST_F(GuardTest, WhileBusyTheControlsTakeNoInputAndAfterwardsTheyDo) {
     EXPECT_EQ(form.Edit1->text(), "3");
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(policz.count(), 1);
+}
+
+TEST_F(GuardTest, WhileBusyTheTableTakesNoKeysPasteDeleteOrDroppedFile) {
+    apx::TextGrid& table = form.StringGrid1->Grid();
+    table.SetCell(1, 1, "keep");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("dropped.tab");
+    std::ofstream(path.toStdString(), std::ios::binary) << "p q r \r\n";
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(path)});
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\n"));
+    form.StringGrid1->setFocus();
+    {
+        apx::ui::InputGuard::BusyScope busy(form.Guard());
+        form.StringGrid1->SetCurrentCell(1, 1);
+        TypeKeys("F2 p Right y Enter Delete");
+        QTest::keySequence(form.StringGrid1, QKeySequence::Paste);
+        QTest::keyClicks(form.Edit1, "7");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &drop);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(table.Cell(1, 1), "keep");
+    EXPECT_EQ(table.Cell(2, 1), "");
+    EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(1, 1));
+    EXPECT_EQ(form.Edit1->text(), "2");
+    EXPECT_TRUE(form.OpenDialog1.lastName.isEmpty());
+
+    // Afterwards the same paste lands.
+    QTest::keySequence(form.StringGrid1, QKeySequence::Paste);
+    EXPECT_EQ(table.Cell(1, 1), "x");
+    EXPECT_EQ(table.Cell(2, 1), "y");
 }
 
 TEST_F(GuardTest, ACloseRequestWhileBusyTakesEffectWhenTheCommandReturns) {

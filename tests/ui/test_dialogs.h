@@ -15,21 +15,26 @@ class TestDialogs : public apx::ui::FormDialogs {
 public:
     std::deque<std::optional<QString>> fileAnswers;  // nothing left: cancelled
     std::vector<const apx::ui::FileDialogSetup*> fileDialogsRun;
+    std::vector<QString> startFolders;  // the folder each dialog run was to open in
     std::vector<QString> messages;
     std::vector<QString> failures;
     std::function<void()> onFileDialog;  // runs inside the dialog, e.g. to throw
 
-    std::optional<QString> RunFileDialog(apx::ui::FileDialogSetup& dialog) override {
-        fileDialogsRun.push_back(&dialog);
-        if (onFileDialog) onFileDialog();
-        if (fileAnswers.empty()) return std::nullopt;
-        auto answer = fileAnswers.front();
-        fileAnswers.pop_front();
-        if (answer) dialog.lastName = *answer;
-        return answer;
-    }
     void ShowMessage(const QString& text) override { messages.push_back(text); }
     void ShowFailure(const QString& text) override { failures.push_back(text); }
+
+protected:
+    std::optional<QString> ExecFileDialog(const apx::ui::FileDialogSetup& dialog, const QString& folder) override {
+        fileDialogsRun.push_back(&dialog);
+        startFolders.push_back(folder);
+        if (onFileDialog) onFileDialog();
+        std::optional<QString> answer;
+        if (!fileAnswers.empty()) {
+            answer.swap(fileAnswers.front());
+            fileAnswers.pop_front();
+        }
+        return answer;
+    }
 };
 
 // A window whose dialogs are answered by the test.
