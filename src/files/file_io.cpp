@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/line_splitting.h"
 #include "model/cp1250.h"
 #include "texts/program_texts.h"
 
@@ -55,8 +56,12 @@ bool IsTrailingJunk(char byte) {
 }
 
 constexpr int kMostLinksFollowed = 40;
-// The room a read starts with when the file's size is not known; it doubles as needed.
-constexpr size_t kFirstReadRoom = size_t{1} << 16;
+// Pieces of a table file are read this large at most, so that reading stops
+// soon after the content has said all it can.
+constexpr size_t kPieceSize = size_t{1} << 20;
+// A file's size only guides how much room is taken at first: the file may
+// change while it is read, and a huge one may be needed only in part.
+constexpr size_t kMostRoomAtFirst = size_t{64} << 20;
 constexpr int kMostNameAttempts = 100;
 constexpr size_t kLongestNameKept = 200;  // room for the temporary name's additions
 
@@ -170,30 +175,32 @@ std::string WithoutTrailingJunk(std::string text) {
     return text;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
+std::string ReadTableFileContent(const fs::path& path, int64_t mostLinesUsed) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw CannotOpenFile(path, errno);
     const FileDescriptor file(fd);
 
-    // The size is only a hint: the file may change while it is read. One byte
-    // more leaves room for the read that finds the end.
     struct stat status {};
-    size_t room = kFirstReadRoom;
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) room = std::max(room, static_cast<size_t>(status.st_size) + 1);
+    std::string content;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        content.reserve(std::min(static_cast<size_t>(status.st_size), kMostRoomAtFirst));
 
-    std::string content(room, '\0');
-    size_t filled = 0;
+    LineCounter lines;
+    std::string piece(kPieceSize, '\0');
     for (;;) {
-        if (filled == content.size()) content.resize(content.size() * 2);
-        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        const ssize_t got = ::read(fd, piece.data(), piece.size());
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             throw CannotOpenFile(path, errno);  // a folder, say, opens but cannot be read
         }
-        filled += static_cast<size_t>(got);
+        std::string_view bytes(piece.data(), static_cast<size_t>(got));
+        const size_t nul = bytes.find('\0');
+        bytes = bytes.substr(0, nul);
+        content.append(bytes);
+        lines.Feed(bytes);
+        if (nul != std::string_view::npos || lines.Count() > mostLinesUsed) break;
     }
-    content.resize(filled);
     return content;
 }
 

@@ -11,6 +11,9 @@
 #include <string>
 
 #include "files/file_io.h"
+#include "model/decision_table.h"
+#include "support/fed_pipe.h"
+#include "support/splitting.h"
 #include "support/temp_folder.h"
 
 namespace apx {
@@ -53,7 +56,7 @@ protected:
 TEST_F(FileSaving, NewFileGetsOrdinaryPermissions) {
     const fs::path file = folder / "t.tab";
     SaveWholeFile(file, "1 0 1 \r\n");
-    EXPECT_EQ(ReadWholeFile(file), "1 0 1 \r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(file), "1 0 1 \r\n");
     EXPECT_EQ(Permissions(file), 0666 & ~Umask());
     EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});
 }
@@ -63,7 +66,7 @@ TEST_F(FileSaving, ReplacesAnExistingFileKeepingItsPermissions) {
     SaveWholeFile(file, "an older and longer table\r\n");
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     SaveWholeFile(file, "new\r\n");
-    EXPECT_EQ(ReadWholeFile(file), "new\r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(file), "new\r\n");
     EXPECT_EQ(Permissions(file), 0640u);
     EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});
 }
@@ -74,7 +77,7 @@ TEST_F(FileSaving, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     fs::create_symlink("real/t.tab", folder / "link.tab");
     SaveWholeFile(folder / "link.tab", "new\r\n");
     EXPECT_TRUE(fs::is_symlink(folder / "link.tab"));
-    EXPECT_EQ(ReadWholeFile(folder / "real" / "t.tab"), "new\r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(folder / "real" / "t.tab"), "new\r\n");
     EXPECT_EQ(Entries(), (std::set<std::string>{"link.tab", "real"}));
 }
 
@@ -93,18 +96,32 @@ TEST_F(FileSaving, WritesIntoAFileThatIsNoRegularFile) {
     EXPECT_EQ(Entries(), std::set<std::string>{"pipe"});
 }
 
+// An endless input is read only to the line that tells there are more lines
+// than are used, the lines before it whole.
+TEST(TableFileContent, EndsOnTheLineThatTellsThereAreMore) {
+    apx::testing::FedPipe pipe("a,b,c\r", "\n1 0 1\r", size_t{16} << 20);
+    const std::string content = ReadTableFileContent(pipe.Path(), kMaxObjects);
+    pipe.Finish();
+    const std::vector<std::string_view> lines = apx::testing::SplitLines(content);
+    ASSERT_GT(lines.size(), size_t{kMaxObjects});
+    EXPECT_EQ(lines.front(), "a,b,c");
+    EXPECT_EQ(lines[kMaxObjects - 1], "1 0 1");
+    EXPECT_LT(content.size(), size_t{2} << 20);
+}
+
 TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder / "missing" / "t.tab", "x"); }),
               "Cannot create file \"" + (folder / "missing" / "t.tab").string() + "\". No such file or directory");
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "sub" / ".." / "none.tab"); }),
+    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder / "sub" / ".." / "none.tab", kMaxObjects); }),
               "Cannot open file \"" + (folder / "none.tab").string() + "\". No such file or directory");
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder, "x"); }),
               "Cannot create file \"" + folder.string() + "\". Is a directory");
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder); }), "Cannot open file \"" + folder.string() + "\". Is a directory");
+    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder, kMaxObjects); }),
+              "Cannot open file \"" + folder.string() + "\". Is a directory");
     // A UTF-8 name is shown in Windows-1250.
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "g\xC3\xB3rna.tab"); }),
+    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder / "g\xC3\xB3rna.tab", kMaxObjects); }),
               "Cannot open file \"" + folder.string() + "/g\xF3rna.tab\". No such file or directory");
-    EXPECT_EQ(FailureOf([] { ReadWholeFile("no-such-folder/t.tab"); }),
+    EXPECT_EQ(FailureOf([] { ReadTableFileContent("no-such-folder/t.tab", kMaxObjects); }),
               "Cannot open file \"" + (fs::current_path() / "no-such-folder/t.tab").string() +
                   "\". No such file or directory");
 }
@@ -134,7 +151,7 @@ TEST_P(FileSavingStopsShort, LeavesThePreviousFileAsItWas) {
     SaveWholeFile(file, "previous\r\n");
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(file, std::string(100000, 'x'), GetParam().write); }),
               "Stream write error");
-    EXPECT_EQ(ReadWholeFile(file), "previous\r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(file), "previous\r\n");
     EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});  // no temporary file left behind
 }
 
@@ -157,7 +174,7 @@ TEST_F(FileSaving, WritesThatTakeFewBytesAtATimeStillSaveEverything) {
     SaveWholeFile(file, text, [](int fd, const void* data, size_t size) {
         return SystemWrite(fd, data, std::min<size_t>(size, 7));
     });
-    EXPECT_EQ(ReadWholeFile(file), text);
+    EXPECT_EQ(apx::testing::ReadBytes(file), text);
 }
 
 }  // namespace
