@@ -54,7 +54,8 @@ ssize_t SystemWrite(int fd, const void* data, size_t size);
 // target stays exactly as it was. The new file takes the permissions of the
 // one it replaces (0666 less the umask for a new one); when `path` is a
 // symbolic link, the file it leads to is replaced and the link stays. A target
-// that exists but is no regular file (a terminal, a pipe) is written in place.
+// that exists but is no regular file (a terminal, a pipe, a socket) is written
+// in place, however it is named (/dev/stdout, /dev/fd/N, a link to either).
 //
 // Throws FileFailure: "Cannot create file ..." when the file cannot be created
 // or replaced, "Stream write error" when fewer bytes could be written.

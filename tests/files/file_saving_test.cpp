@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <ostream>
 #include <string>
@@ -108,6 +110,48 @@ TEST(TableFileContent, EndsOnTheLineThatTellsThereAreMore) {
     EXPECT_EQ(lines[kMaxObjects - 1], "1 0 1");
     EXPECT_LT(content.size(), size_t{2} << 20);
 }
+
+// How a shell names a pipe or a socket that the program inherits.
+struct NamedEndCase {
+    const char* name;
+    bool socket;
+    std::function<std::string(const fs::path& folder, int end)> pathOf;
+};
+
+void PrintTo(const NamedEndCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSavingToANamedEnd : public FileSaving, public ::testing::WithParamInterface<NamedEndCase> {};
+
+TEST_P(FileSavingToANamedEnd, WritesThroughIt) {
+    const NamedEndCase& c = GetParam();
+    int ends[2];
+    ASSERT_EQ(c.socket ? ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) : ::pipe2(ends, O_CLOEXEC), 0);
+    const int reader = ends[0];
+    const int writer = ends[1];
+    SaveWholeFile(c.pathOf(folder, writer), "1 0 \r\n");
+    ::close(writer);
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 6);
+    EXPECT_STREQ(received, "1 0 \r\n");
+    ::close(reader);
+    for (const std::string& name : Entries()) EXPECT_EQ(name, "out") << "nothing but the link is left";
+}
+
+std::string DevFd(int end) { return "/dev/fd/" + std::to_string(end); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileSavingToANamedEnd,
+    ::testing::Values(NamedEndCase{"PipeAsDevFd", false, [](const fs::path&, int end) { return DevFd(end); }},
+                      NamedEndCase{"PipeAsProcSelfFd", false,
+                                   [](const fs::path&, int end) { return "/proc/self/fd/" + std::to_string(end); }},
+                      // As /dev/stdout leads to /proc/self/fd/1.
+                      NamedEndCase{"PipeThroughALink", false,
+                                   [](const fs::path& folder, int end) {
+                                       fs::create_symlink(DevFd(end), folder / "out");
+                                       return (folder / "out").string();
+                                   }},
+                      NamedEndCase{"SocketAsDevFd", true, [](const fs::path&, int end) { return DevFd(end); }}),
+    [](const ::testing::TestParamInfo<NamedEndCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder / "missing" / "t.tab", "x"); }),
