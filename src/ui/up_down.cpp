@@ -53,7 +53,9 @@ void UpDown::StepBy(int step) {
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == box_ && event->type() == QEvent::KeyPress) {
+    // The event's type first: a box being destroyed still sends events here,
+    // and comparing it with box_ would take it for a QLineEdit it no longer is.
+    if (event->type() == QEvent::KeyPress && watched == box_) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             StepBy(key == Qt::Key_Up ? 1 : -1);
