@@ -31,10 +31,16 @@ void CheckItemScanning(std::string_view text, char delimiter) {
 }
 
 // The lines, each followed by one line end (CR, LF or CR LF), make up the
-// content up to its first NUL, the last line end being optional.
+// content up to its first NUL, the last line end being optional. Counted as
+// the content arrives in pieces, at any cut, they are as many.
 void CheckLines(std::string_view content, const std::vector<std::string_view>& lines) {
     Require(CountLines(content) == static_cast<int64_t>(lines.size()));
     const std::string_view text = content.substr(0, content.find('\0'));
+    LineCounter counter;
+    const size_t cut = text.empty() ? 0 : static_cast<unsigned char>(text.front()) * text.size() / 256;
+    counter.Feed(text.substr(0, cut));
+    counter.Feed(text.substr(cut));
+    Require(counter.Count() == static_cast<int64_t>(lines.size()));
     size_t at = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
         Require(lines[k].data() == text.data() + at);

@@ -9,6 +9,7 @@
 #include <random>
 #include <system_error>
 
+#include "files/line_splitting.h"
 #include "model/cp1250.h"
 #include "texts/program_texts.h"
 
@@ -55,8 +56,12 @@ bool IsTrailingJunk(char byte) {
 }
 
 constexpr int kMostLinksFollowed = 40;
-// The room a read starts with when the file's size is not known; it doubles as needed.
-constexpr size_t kFirstReadRoom = size_t{1} << 16;
+// Pieces of a table file are read this large at most, so that reading stops
+// soon after the content has said all it can.
+constexpr size_t kPieceSize = size_t{1} << 20;
+// A file's size only guides how much room is taken at first: the file may
+// change while it is read, and a huge one may be needed only in part.
+constexpr size_t kMostRoomAtFirst = size_t{64} << 20;
 constexpr int kMostNameAttempts = 100;
 constexpr size_t kLongestNameKept = 200;  // room for the temporary name's additions
 
@@ -137,9 +142,42 @@ void SyncFolder(const fs::path& target) {
     if (entries.Get() >= 0) ::fsync(entries.Get());
 }
 
-void WriteInPlace(const fs::path& userPath, const fs::path& target, std::string_view bytes, const WriteCall& write) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) throw CannotCreateFile(userPath, errno);
+// The descriptor N that /dev/fd/N or /proc/self/fd/N names, followed through
+// links such as /dev/stdout; -1 when the path names none.
+int NamedDescriptor(const fs::path& userPath) {
+    fs::path path = userPath;
+    for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
+        const fs::path folder = path.parent_path();
+        if (folder == "/dev/fd" || folder == "/proc/self/fd") {
+            const std::string name = path.filename().string();
+            if (!name.empty() && name.find_first_not_of("0123456789") == std::string::npos && name.size() < 10)
+                return std::stoi(name);
+        }
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) return -1;
+        path = target.is_absolute() ? target : folder / target;
+    }
+    return -1;
+}
+
+// Opens the target anew; a socket cannot be opened by name, so one named as a
+// descriptor of this process (/dev/stdout under a service manager) is written
+// through a copy of that descriptor.
+int OpenInPlace(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO) return fd;
+    const int named = NamedDescriptor(path);
+    if (named < 0) {
+        errno = ENXIO;
+        return -1;
+    }
+    return ::fcntl(named, F_DUPFD_CLOEXEC, 0);
+}
+
+void WriteInPlace(const fs::path& path, std::string_view bytes, const WriteCall& write) {
+    const int fd = OpenInPlace(path);
+    if (fd < 0) throw CannotCreateFile(path, errno);
     FileDescriptor file(fd);
     if (!WriteAll(fd, bytes, write) || !file.Close()) throw FileFailure(kStreamWriteError);
 }
@@ -170,49 +208,54 @@ std::string WithoutTrailingJunk(std::string text) {
     return text;
 }
 
-std::string ReadWholeFile(const fs::path& path) {
+std::string ReadTableFileContent(const fs::path& path, int64_t mostLinesUsed) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw CannotOpenFile(path, errno);
     const FileDescriptor file(fd);
 
-    // The size is only a hint: the file may change while it is read. One byte
-    // more leaves room for the read that finds the end.
     struct stat status {};
-    size_t room = kFirstReadRoom;
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) room = std::max(room, static_cast<size_t>(status.st_size) + 1);
+    std::string content;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0)
+        content.reserve(std::min(static_cast<size_t>(status.st_size), kMostRoomAtFirst));
 
-    std::string content(room, '\0');
-    size_t filled = 0;
+    LineCounter lines;
+    std::string piece(kPieceSize, '\0');
     for (;;) {
-        if (filled == content.size()) content.resize(content.size() * 2);
-        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        const ssize_t got = ::read(fd, piece.data(), piece.size());
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             throw CannotOpenFile(path, errno);  // a folder, say, opens but cannot be read
         }
-        filled += static_cast<size_t>(got);
+        std::string_view bytes(piece.data(), static_cast<size_t>(got));
+        const size_t nul = bytes.find('\0');
+        bytes = bytes.substr(0, nul);
+        content.append(bytes);
+        lines.Feed(bytes);
+        if (nul != std::string_view::npos || lines.Count() > mostLinesUsed) break;
     }
-    content.resize(filled);
     return content;
 }
 
 ssize_t SystemWrite(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
 
 void SaveWholeFile(const fs::path& path, std::string_view bytes, const WriteCall& write) {
-    const fs::path target = ResolveLinks(path);
+    // Looked at through all its links: /dev/stdout and /dev/fd/N lead to names
+    // like "pipe:[N]" that only the system can follow, so a pipe, terminal or
+    // socket is written through the name as given.
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
     if (exists) {
         if (S_ISDIR(existing.st_mode)) throw CannotCreateFile(path, EISDIR);
         // A file the user may not write stays refused, though its folder would allow replacing it.
-        if (::access(target.c_str(), W_OK) != 0) throw CannotCreateFile(path, errno);
+        if (::access(path.c_str(), W_OK) != 0) throw CannotCreateFile(path, errno);
         if (!S_ISREG(existing.st_mode)) {
-            WriteInPlace(path, target, bytes, write);
+            WriteInPlace(path, bytes, write);
             return;
         }
     }
 
+    const fs::path target = ResolveLinks(path);
     TemporaryFile temporary(path, target);
     const int fd = temporary.Fd();
     if (exists) ::fchmod(fd, existing.st_mode & 07777);

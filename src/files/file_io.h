@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -33,9 +34,13 @@ std::string SystemDescription(int error);
 // failure box adds its own full stop.
 std::string WithoutTrailingJunk(std::string text);
 
-// The whole content of a file, bytes as they stand. Throws FileFailure
-// ("Cannot open file ...") when the file cannot be opened or read.
-std::string ReadWholeFile(const std::filesystem::path& path);
+// A decision-table file's content as far as anything can still change the
+// load: up to its first NUL byte (what follows is ignored anyway), and once it
+// holds more than `mostLinesUsed` lines, no further (the lines beyond would
+// only add to a count held to that limit). So an endless input, a pipe or a
+// device, is read only that far. Throws FileFailure ("Cannot open file ...")
+// when the file cannot be opened or read.
+std::string ReadTableFileContent(const std::filesystem::path& path, int64_t mostLinesUsed);
 
 // How bytes reach an open file: the system's write(), or a stand-in that
 // stops short, so that a full disk can be played out.
@@ -49,7 +54,8 @@ ssize_t SystemWrite(int fd, const void* data, size_t size);
 // target stays exactly as it was. The new file takes the permissions of the
 // one it replaces (0666 less the umask for a new one); when `path` is a
 // symbolic link, the file it leads to is replaced and the link stays. A target
-// that exists but is no regular file (a terminal, a pipe) is written in place.
+// that exists but is no regular file (a terminal, a pipe, a socket) is written
+// in place, however it is named (/dev/stdout, /dev/fd/N, a link to either).
 //
 // Throws FileFailure: "Cannot create file ..." when the file cannot be created
 // or replaced, "Stream write error" when fewer bytes could be written.

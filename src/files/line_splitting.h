@@ -21,6 +21,20 @@ private:
     size_t nextCr_;
 };
 
+// Counts the lines of a content that arrives in pieces, by the same rules; a
+// CR LF split between two pieces is still one line end. The caller stops
+// feeding at the content's first NUL.
+class LineCounter {
+public:
+    void Feed(std::string_view piece);
+    int64_t Count() const { return lineEnds_ + (lineOpen_ ? 1 : 0); }
+
+private:
+    int64_t lineEnds_ = 0;
+    bool afterCr_ = false;   // the last byte fed was a CR
+    bool lineOpen_ = false;  // text follows the last line end
+};
+
 int64_t CountLines(std::string_view content);
 
 }  // namespace apx

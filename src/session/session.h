@@ -49,8 +49,9 @@ public:
     /// Takes new counts and lays the table out for them.
     void SetCounts(TableCounts counts);
     /// "Wczytaj": the file's counts, held to the limits, then its rows. False,
-    /// with nothing changed, when the file is refused. Throws FileFailure when
-    /// the file cannot be read.
+    /// with nothing changed, when the file is refused. The file is read only as
+    /// far as the limits let it matter (to its first NUL, to the line after the
+    /// last object). Throws FileFailure when the file cannot be read.
     bool LoadTableFile(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Windows1250);
     /// A CSV table with as many objects and attributes as it has, whatever
     /// the limits. Throws CsvRefused, with nothing changed.

@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QTextLayout>
 #include <algorithm>
@@ -48,6 +51,30 @@ QString WrapToWidth(const QString& text, const QFont& font, int width) {
     return lines.join(u'\n');
 }
 
+// Shows a folder without reading any file in it: a file's icon and type are
+// guessed from its name alone. Guessing from the contents would hang on a file
+// that never ends (/proc/kmsg), and the dialog and the window with it.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::icon(info);
+        return QIcon::fromTheme(TypeByName(info).iconName(), QFileIconProvider::icon(File));
+    }
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile()) return QFileIconProvider::type(info);
+        const QMimeType mime = TypeByName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+private:
+    QMimeType TypeByName(const QFileInfo& info) const {
+        return mimeTypes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+
+    QMimeDatabase mimeTypes_;
+};
+
 }  // namespace
 
 std::optional<QString> FormDialogs::RunFileDialog(FileDialogSetup& dialog) {
@@ -83,9 +110,11 @@ FormDialogs::ChosenFile::~ChosenFile() {
 
 std::optional<QString> QtFormDialogs::ExecFileDialog(const FileDialogSetup& setup, const QString& folder) {
     const bool saving = setup.mode == FileDialogSetup::Mode::Save;
+    NameOnlyIconProvider icons;  // outlives the dialog, which only borrows it
     // Qt's own dialog rather than the desktop's, so that it speaks Polish.
     QFileDialog dialog(owner_);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialog.setIconProvider(&icons);  // only Qt's own dialog has the list it serves
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // the open dialog does not insist that the file exist
     dialog.setNameFilter(setup.filter);

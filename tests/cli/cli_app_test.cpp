@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "support/fed_pipe.h"
 #include "support/temp_folder.h"
 
 namespace apx::cli {
 namespace {
 
+using apx::testing::FedPipe;
 using apx::testing::ReadBytes;
 using apx::testing::TempFolder;
 
@@ -177,6 +183,45 @@ TEST(Cli, ToolkitFormatsWriteTheAskedFilesToo) {
     const CliRun summary = RunWith({table, "--attributes", "all", "--format", "summary"});
     EXPECT_EQ(summary.exitCode, 0);
     EXPECT_EQ(summary.out.substr(0, 11), "Obiekty: 8\n");
+}
+
+// An endless input of NUL bytes holds no line: refused, read no further than the first byte.
+TEST(Cli, AnEndlessInputWithinTheLimitsIsReadOnlyAsFarAsItCounts) {
+    const CliRun zeros = RunWith({"/dev/zero", "--attributes", "all"});
+    EXPECT_EQ(zeros.exitCode, 1);
+    EXPECT_EQ(zeros.err, "B\xC5\x82\xC4\x85" "d! Z\xC5\x82y plik!\n");
+
+    FedPipe lines("", "1 0 1 \n", size_t{1} << 30);
+    const CliRun run = RunWith({lines.Path(), "--attributes", "all", "--table", "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_LT(lines.Finish(), size_t{4} << 20);
+}
+
+// The address space the process holds now, in bytes.
+rlim_t AddressSpaceInUse() {
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs the tool with --no-limits on an endless input, with 256 MiB more
+// address space than is in use, and exits with its exit code.
+[[noreturn]] void RunWithoutLimitsOnAnEndlessInput() {
+    FedPipe lines("", "1 0 1 \n", SIZE_MAX);
+    const rlim_t limit = AddressSpaceInUse() + (rlim_t{256} << 20);
+    const rlimit addressSpace{limit, limit};
+    ::setrlimit(RLIMIT_AS, &addressSpace);
+    std::ostringstream out;
+    ::_exit(RunCli({lines.Path(), "--attributes", "all", "--no-limits", "--quiet"}, {out, std::cerr, false}));
+}
+
+// Without the limits nothing stops an endless input but memory; running out
+// of it is the ordinary "Out of memory." failure.
+TEST(CliDeathTest, NoLimitsReadsAnEndlessInputUntilMemoryRunsOut) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer needs far more address space than the limit leaves";
+#endif
+    EXPECT_EXIT(RunWithoutLimitsOnAnEndlessInput(), ::testing::ExitedWithCode(1), "^Out of memory\\.\n$");
 }
 
 }  // namespace

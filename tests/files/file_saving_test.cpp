@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <ostream>
 #include <string>
 
 #include "files/file_io.h"
+#include "model/decision_table.h"
+#include "support/fed_pipe.h"
+#include "support/splitting.h"
 #include "support/temp_folder.h"
 
 namespace apx {
@@ -53,7 +58,7 @@ protected:
 TEST_F(FileSaving, NewFileGetsOrdinaryPermissions) {
     const fs::path file = folder / "t.tab";
     SaveWholeFile(file, "1 0 1 \r\n");
-    EXPECT_EQ(ReadWholeFile(file), "1 0 1 \r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(file), "1 0 1 \r\n");
     EXPECT_EQ(Permissions(file), 0666 & ~Umask());
     EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});
 }
@@ -63,7 +68,7 @@ TEST_F(FileSaving, ReplacesAnExistingFileKeepingItsPermissions) {
     SaveWholeFile(file, "an older and longer table\r\n");
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     SaveWholeFile(file, "new\r\n");
-    EXPECT_EQ(ReadWholeFile(file), "new\r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(file), "new\r\n");
     EXPECT_EQ(Permissions(file), 0640u);
     EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});
 }
@@ -74,7 +79,7 @@ TEST_F(FileSaving, ThroughASymbolicLinkReplacesTheFileItLeadsTo) {
     fs::create_symlink("real/t.tab", folder / "link.tab");
     SaveWholeFile(folder / "link.tab", "new\r\n");
     EXPECT_TRUE(fs::is_symlink(folder / "link.tab"));
-    EXPECT_EQ(ReadWholeFile(folder / "real" / "t.tab"), "new\r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(folder / "real" / "t.tab"), "new\r\n");
     EXPECT_EQ(Entries(), (std::set<std::string>{"link.tab", "real"}));
 }
 
@@ -93,18 +98,74 @@ TEST_F(FileSaving, WritesIntoAFileThatIsNoRegularFile) {
     EXPECT_EQ(Entries(), std::set<std::string>{"pipe"});
 }
 
+// An endless input is read only to the line that tells there are more lines
+// than are used, the lines before it whole.
+TEST(TableFileContent, EndsOnTheLineThatTellsThereAreMore) {
+    apx::testing::FedPipe pipe("a,b,c\r", "\n1 0 1\r", size_t{16} << 20);
+    const std::string content = ReadTableFileContent(pipe.Path(), kMaxObjects);
+    pipe.Finish();
+    const std::vector<std::string_view> lines = apx::testing::SplitLines(content);
+    ASSERT_GT(lines.size(), size_t{kMaxObjects});
+    EXPECT_EQ(lines.front(), "a,b,c");
+    EXPECT_EQ(lines[kMaxObjects - 1], "1 0 1");
+    EXPECT_LT(content.size(), size_t{2} << 20);
+}
+
+// How a shell names a pipe or a socket that the program inherits.
+struct NamedEndCase {
+    const char* name;
+    bool socket;
+    std::function<std::string(const fs::path& folder, int end)> pathOf;
+};
+
+void PrintTo(const NamedEndCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSavingToANamedEnd : public FileSaving, public ::testing::WithParamInterface<NamedEndCase> {};
+
+TEST_P(FileSavingToANamedEnd, WritesThroughIt) {
+    const NamedEndCase& c = GetParam();
+    int ends[2];
+    ASSERT_EQ(c.socket ? ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) : ::pipe2(ends, O_CLOEXEC), 0);
+    const int reader = ends[0];
+    const int writer = ends[1];
+    SaveWholeFile(c.pathOf(folder, writer), "1 0 \r\n");
+    ::close(writer);
+    char received[16] = {};
+    EXPECT_EQ(::read(reader, received, sizeof received), 6);
+    EXPECT_STREQ(received, "1 0 \r\n");
+    ::close(reader);
+    for (const std::string& name : Entries()) EXPECT_EQ(name, "out") << "nothing but the link is left";
+}
+
+std::string DevFd(int end) { return "/dev/fd/" + std::to_string(end); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileSavingToANamedEnd,
+    ::testing::Values(NamedEndCase{"PipeAsDevFd", false, [](const fs::path&, int end) { return DevFd(end); }},
+                      NamedEndCase{"PipeAsProcSelfFd", false,
+                                   [](const fs::path&, int end) { return "/proc/self/fd/" + std::to_string(end); }},
+                      // As /dev/stdout leads to /proc/self/fd/1.
+                      NamedEndCase{"PipeThroughALink", false,
+                                   [](const fs::path& folder, int end) {
+                                       fs::create_symlink(DevFd(end), folder / "out");
+                                       return (folder / "out").string();
+                                   }},
+                      NamedEndCase{"SocketAsDevFd", true, [](const fs::path&, int end) { return DevFd(end); }}),
+    [](const ::testing::TestParamInfo<NamedEndCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder / "missing" / "t.tab", "x"); }),
               "Cannot create file \"" + (folder / "missing" / "t.tab").string() + "\". No such file or directory");
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "sub" / ".." / "none.tab"); }),
+    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder / "sub" / ".." / "none.tab", kMaxObjects); }),
               "Cannot open file \"" + (folder / "none.tab").string() + "\". No such file or directory");
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder, "x"); }),
               "Cannot create file \"" + folder.string() + "\". Is a directory");
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder); }), "Cannot open file \"" + folder.string() + "\". Is a directory");
+    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder, kMaxObjects); }),
+              "Cannot open file \"" + folder.string() + "\". Is a directory");
     // A UTF-8 name is shown in Windows-1250.
-    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "g\xC3\xB3rna.tab"); }),
+    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder / "g\xC3\xB3rna.tab", kMaxObjects); }),
               "Cannot open file \"" + folder.string() + "/g\xF3rna.tab\". No such file or directory");
-    EXPECT_EQ(FailureOf([] { ReadWholeFile("no-such-folder/t.tab"); }),
+    EXPECT_EQ(FailureOf([] { ReadTableFileContent("no-such-folder/t.tab", kMaxObjects); }),
               "Cannot open file \"" + (fs::current_path() / "no-such-folder/t.tab").string() +
                   "\". No such file or directory");
 }
@@ -134,7 +195,7 @@ TEST_P(FileSavingStopsShort, LeavesThePreviousFileAsItWas) {
     SaveWholeFile(file, "previous\r\n");
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(file, std::string(100000, 'x'), GetParam().write); }),
               "Stream write error");
-    EXPECT_EQ(ReadWholeFile(file), "previous\r\n");
+    EXPECT_EQ(apx::testing::ReadBytes(file), "previous\r\n");
     EXPECT_EQ(Entries(), std::set<std::string>{"t.tab"});  // no temporary file left behind
 }
 
@@ -157,7 +218,7 @@ TEST_F(FileSaving, WritesThatTakeFewBytesAtATimeStillSaveEverything) {
     SaveWholeFile(file, text, [](int fd, const void* data, size_t size) {
         return SystemWrite(fd, data, std::min<size_t>(size, 7));
     });
-    EXPECT_EQ(ReadWholeFile(file), text);
+    EXPECT_EQ(apx::testing::ReadBytes(file), text);
 }
 
 }  // namespace

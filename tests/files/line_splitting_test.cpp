@@ -27,6 +27,18 @@ TEST_P(LineSplitting, GivesTheLines) {
     EXPECT_EQ(CountLines(c.content), static_cast<int64_t>(c.lines.size()));
 }
 
+// However the content is cut into pieces, a CR LF across a cut included.
+TEST_P(LineSplitting, CountsTheLinesOfAContentFedInPieces) {
+    const LinesCase& c = GetParam();
+    const std::string_view content = std::string_view(c.content).substr(0, c.content.find('\0'));
+    for (size_t cut = 0; cut <= content.size(); ++cut) {
+        LineCounter counter;
+        counter.Feed(content.substr(0, cut));
+        counter.Feed(content.substr(cut));
+        EXPECT_EQ(counter.Count(), static_cast<int64_t>(c.lines.size())) << "cut at " << cut;
+    }
+}
+
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(

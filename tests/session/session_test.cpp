@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "session/session.h"
+#include "support/fed_pipe.h"
 #include "support/temp_folder.h"
 
 namespace apx {
 namespace {
 
+using apx::testing::FedPipe;
 using apx::testing::ReadBytes;
 using apx::testing::TempFolder;
 
@@ -49,6 +54,46 @@ TEST(Session, LoadTakesTheFilesCountsWithinItsLimits) {
     EXPECT_EQ(unlimited.Counts().attributes, 2);
     EXPECT_EQ(unlimited.Table().RowCount(), 2);
 }
+
+// An input with no end (a pipe, a device) is read only as far as it can
+// change the load: to its first NUL, or to the line after the last one used.
+struct EndlessInputCase {
+    const char* name;
+    std::string head;
+    std::string filler;
+    CountLimits limits;
+    bool loads;
+    TableCounts counts;
+};
+
+void PrintTo(const EndlessInputCase& c, std::ostream* out) { *out << c.name; }
+
+class SessionLoadFromEndlessInput : public ::testing::TestWithParam<EndlessInputCase> {
+protected:
+    // Far more than a reader that stops where it should takes from a pipe.
+    static constexpr size_t kFed = size_t{64} << 20;
+    static constexpr size_t kMostTaken = size_t{4} << 20;
+};
+
+TEST_P(SessionLoadFromEndlessInput, StopsReadingWhereNothingMoreCounts) {
+    const EndlessInputCase& c = GetParam();
+    Session session(c.limits);
+    FedPipe pipe(c.head, c.filler, kFed);
+    EXPECT_EQ(session.LoadTableFile(pipe.Path()), c.loads);
+    EXPECT_LT(pipe.Finish(), kMostTaken);
+    EXPECT_EQ(session.Counts().attributes, c.counts.attributes);
+    EXPECT_EQ(session.Counts().objects, c.counts.objects);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessionLoadFromEndlessInput,
+    ::testing::Values(
+        EndlessInputCase{"EndlessLines", "", "1 0 1 \r\n", kWindowLimits, true, {2, kMaxObjects}},
+        EndlessInputCase{"NulThenEndlessLines", "1,0 \r\n0 1 \r\n\0"s, "1 1 \r\n", kNoLimits, true, {1, 2}},
+        EndlessInputCase{"EndlessNuls", "", std::string(4096, '\0'), kNoLimits, false, Session::kStartCounts}),
+    [](const ::testing::TestParamInfo<EndlessInputCase>& info) { return std::string(info.param.name); });
 
 TEST(Session, AnalysisNeedsATickAndTheReportIsSavedAsFormatted) {
     Session session;

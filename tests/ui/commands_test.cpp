@@ -18,6 +18,7 @@
 
 #include "texts/program_texts.h"
 #include "files/table_file.h"
+#include "support/fed_pipe.h"
 #include "support/grid_texts.h"
 #include "test_dialogs.h"
 #include "ui/application_shell.h"
@@ -135,6 +136,19 @@ TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
     EXPECT_TRUE(form.SaveDialog2.lastName.isEmpty());
     EXPECT_TRUE(dialogs.failures.empty());
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// An endless input (a pipe) is read only as far as the window's 8,000 objects
+// need; the spinner holds the count to them.
+TEST_F(CommandsTest, WczytajReadsAnEndlessInputOnlyAsFarAsTheCountsNeed) {
+    apx::testing::FedPipe pipe("", "1 0 \r\n", size_t{64} << 20);
+    dialogs.fileAnswers = {QString::fromStdString(pipe.Path())};
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    EXPECT_LT(pipe.Finish(), size_t{4} << 20);
+    EXPECT_TRUE(dialogs.failures.empty());
+    EXPECT_EQ(form.UpDown2->Position(), 8000);
+    EXPECT_EQ(form.UpDown1->Position(), 1);
+    EXPECT_EQ(table().Cell(2, 8000), "0");
 }
 
 TEST_F(CommandsTest, ABadFileShowsItsMessageAndAMissingOneTheFailureText) {
