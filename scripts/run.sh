@@ -7,7 +7,7 @@ if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
   cat >&2 <<'TEXT'
 run.sh: the window needs a display, and none is set (DISPLAY, WAYLAND_DISPLAY).
 On a machine without one, start it on a virtual display:
-    apt-get install xvfb && xvfb-run build/bin/aproksymator
+    apt-get install xvfb && xvfb-run -a build/bin/aproksymator
 or use the command-line tool, which needs none:
     build/bin/aproksymator-cli --help
 TEXT
