@@ -197,6 +197,22 @@ std::string ReadWholeFile(const fs::path& path) {
     return content;
 }
 
+void ReadFileInPieces(const fs::path& path, const std::function<bool(std::string_view)>& takePiece) {
+    constexpr size_t kPieceSize = size_t{1} << 20;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw CannotOpenFile(path, errno);
+    const FileDescriptor file(fd);
+    std::string piece(kPieceSize, '\0');
+    for (;;) {
+        const ssize_t got = ::read(fd, piece.data(), piece.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw CannotOpenFile(path, errno);  // a folder, say, opens but cannot be read
+        }
+        if (got == 0 || !takePiece(std::string_view(piece.data(), static_cast<size_t>(got)))) return;
+    }
+}
+
 ssize_t SystemWrite(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
 
 void SaveWholeFile(const fs::path& path, std::string_view bytes, const WriteCall& write) {

@@ -37,6 +37,11 @@ std::string WithoutTrailingJunk(std::string text);
 // ("Cannot open file ...") when the file cannot be opened or read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// Hands the file's content to `takePiece` a piece at a time, in order, until
+// the file ends or `takePiece` returns false; no more than a piece is held.
+// Throws as ReadWholeFile does.
+void ReadFileInPieces(const std::filesystem::path& path, const std::function<bool(std::string_view)>& takePiece);
+
 // How bytes reach an open file: the system's write(), or a stand-in that
 // stops short, so that a full disk can be played out.
 using WriteCall = std::function<ssize_t(int fd, const void* data, size_t size)>;

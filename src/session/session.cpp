@@ -17,7 +17,7 @@ void Session::SetCounts(TableCounts counts) {
 }
 
 bool Session::LoadTableFile(const std::filesystem::path& path) {
-    const std::optional<TableCounts> counts = LoadDecisionTable(ReadWholeFile(path), table_, attributes_, limits_);
+    const std::optional<TableCounts> counts = LoadDecisionTableFile(path, table_, attributes_, limits_);
     if (!counts) return false;
     counts_ = *counts;
     return true;
