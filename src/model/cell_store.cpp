@@ -36,11 +36,6 @@ size_t UnitsFor(size_t count, size_t width, size_t bytes, size_t unit) {
 
 }  // namespace
 
-void PackedTexts::Add(std::string_view text) {
-    bytes_.append(text.empty() ? std::string_view(" ") : text);
-    ends_.push_back(CheckedEnd(bytes_.size()));
-}
-
 CellStore::CellStore(const CellStore& other) : rows_(other.rows_), apart_(other.apart_) {
     Reserve(other.usedUnits_ - other.garbageUnits_);
     // Copied record by record, so the copy has no garbage.

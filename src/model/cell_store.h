@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,12 @@ public:
         ends_.reserve(texts);
         bytes_.reserve(bytes);
     }
-    void Add(std::string_view text);
+    void Add(std::string_view text) {
+        if (text.empty()) text = " ";
+        if (bytes_.size() + text.size() > UINT32_MAX) throw std::bad_alloc();
+        bytes_.append(text);
+        ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+    }
     void Clear() {
         ends_.clear();
         bytes_.clear();
