@@ -1,7 +1,7 @@
 # Makes the Debian package from this build, in a folder of its own, and checks
 # what `apt-get install ./aproksymator_*.deb` relies on: its name, its control
 # fields and the files it puts on the system.
-# Called with -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=...
+# Called with -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DSOURCE_DIR=...
 
 set(failures "")
 function(expect condition_text)
@@ -83,12 +83,20 @@ foreach(line IN LISTS listing)
     endif()
   endif()
 endforeach()
-foreach(required
+set(required_files
     usr/bin/aproksymator
     usr/bin/aproksymator-cli
     usr/share/applications/aproksymator.desktop
     usr/share/icons/hicolor/48x48/apps/aproksymator.png
     usr/share/metainfo/io.github.aproksymator.metainfo.xml)
+# The command-line tool's manual page and bash completion, where the sources have them.
+if(EXISTS "${SOURCE_DIR}/src/cli/aproksymator-cli.1")
+  list(APPEND required_files usr/share/man/man1/aproksymator-cli.1.gz)
+endif()
+if(EXISTS "${SOURCE_DIR}/src/cli/aproksymator-cli.bash-completion")
+  list(APPEND required_files usr/share/bash-completion/completions/aproksymator-cli)
+endif()
+foreach(required IN LISTS required_files)
   list(FIND files "${required}" found)
   expect("the package holds ${required}" found GREATER -1)
 endforeach()
