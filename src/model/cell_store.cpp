@@ -20,9 +20,10 @@ uint32_t CheckedEnd(size_t end) {
 // A row's count shares a word with the width of its ends.
 constexpr size_t kMostCellsInRow = (size_t{1} << 29) - 1;
 
-// A row handed over whole is held apart from this length on: below it, the
-// copy into the arena costs little and saves an allocation.
-constexpr size_t kLeastApartBytes = size_t{64} << 10;
+// A row is held apart from this length on: long enough for an allocation of
+// its own not to matter, it is neither copied when handed over whole nor
+// copied again for each cell when written cell by cell at its end.
+constexpr size_t kLeastApartBytes = size_t{4} << 10;
 
 // The arena grows by half again, and never by less than this, so that a
 // small grid does not ask the system for memory every few rows.
@@ -95,6 +96,12 @@ void CellStore::Write(int32_t col, int32_t row, std::string_view text) {
             return;
         }
     }
+    if (c >= kMostCellsInRow) throw std::bad_alloc();
+    const auto r = static_cast<size_t>(row);
+    if (r < rows_.size() && rows_[r].Apart()) {
+        WriteApart(r, c, text);
+        return;
+    }
     scratchEnds_.clear();
     scratchBytes_.clear();
     const size_t count = std::max(cells.count_, c + 1);
@@ -105,7 +112,50 @@ void CellStore::Write(int32_t col, int32_t row, std::string_view text) {
     // Empty cells at the end take no room.
     while (!scratchEnds_.empty() && scratchEnds_.back() == PackedBegin(scratchEnds_.data(), scratchEnds_.size() - 1))
         scratchEnds_.pop_back();
-    Put(static_cast<size_t>(row), scratchEnds_.data(), scratchEnds_.size(), scratchBytes_.data());
+    if (!scratchEnds_.empty() && scratchEnds_.back() >= kLeastApartBytes) {
+        PackedTexts texts;
+        texts.ends_ = scratchEnds_;
+        texts.bytes_ = scratchBytes_;
+        HoldApart(r, std::move(texts));
+        return;
+    }
+    Put(r, scratchEnds_.data(), scratchEnds_.size(), scratchBytes_.data());
+}
+
+// As a row of strings would be: a text written at the end is appended, and
+// one written before it shifts the rest.
+void CellStore::WriteApart(size_t row, size_t col, std::string_view text) {
+    std::vector<uint32_t>& ends = apart_[rows_[row].at].ends_;
+    std::string& bytes = apart_[rows_[row].at].bytes_;
+    if (col >= ends.size()) {
+        ends.resize(col, CheckedEnd(bytes.size()));  // new cells up to this one; those before it are empty
+        ends.push_back(CheckedEnd(bytes.size() + text.size()));
+        bytes.append(text);
+    } else {
+        const size_t begin = PackedBegin(ends.data(), col);
+        const size_t oldSize = ends[col] - begin;
+        CheckedEnd(bytes.size() - oldSize + text.size());
+        bytes.replace(begin, oldSize, text);
+        const auto grown = static_cast<uint32_t>(text.size() - oldSize);  // wraps round when the text shrinks
+        for (size_t k = col; k < ends.size(); ++k) ends[k] += grown;
+        while (!ends.empty() && ends.back() == PackedBegin(ends.data(), ends.size() - 1)) ends.pop_back();
+    }
+    if (ends.empty())
+        Release(row);
+    else
+        rows_[row].shape = static_cast<uint32_t>(ends.size() << 3 | Place::kApart | 2);
+}
+
+void CellStore::HoldApart(size_t row, PackedTexts&& texts) {
+    if (row < rows_.size()) Release(row);
+    // Released places are used again: a grid has few long rows.
+    size_t at = 0;
+    while (at < apart_.size() && apart_[at].Count() > 0) ++at;
+    if (at == apart_.size()) apart_.emplace_back();
+    if (row >= rows_.size()) rows_.resize(row + 1);
+    const size_t count = texts.Count();
+    apart_[at] = std::move(texts);
+    rows_[row] = {static_cast<uint32_t>(at), static_cast<uint32_t>(count << 3 | Place::kApart | 2)};
 }
 
 void CellStore::ClearRow(int32_t row) {
@@ -128,15 +178,7 @@ void CellStore::AssignRow(int32_t row, PackedTexts&& texts, size_t limit) {
     if (count > kMostCellsInRow) throw std::bad_alloc();
     texts.ends_.resize(count);
     texts.bytes_.resize(texts.ends_.back());
-    const auto r = static_cast<size_t>(row);
-    if (r < rows_.size()) Release(r);
-    // Released places are used again: a grid has few long rows.
-    size_t at = 0;
-    while (at < apart_.size() && apart_[at].Count() > 0) ++at;
-    if (at == apart_.size()) apart_.emplace_back();
-    if (r >= rows_.size()) rows_.resize(r + 1);
-    apart_[at] = std::move(texts);
-    rows_[r] = {static_cast<uint32_t>(at), static_cast<uint32_t>(count << 3 | Place::kApart | 2)};
+    HoldApart(static_cast<size_t>(row), std::move(texts));
 }
 
 int32_t CellStore::RowSpan(int32_t row) const {

@@ -70,8 +70,16 @@ public:
         // The empty text beyond the row's last entry.
         std::string_view Cell(size_t col) const {
             if (col >= count_) return {};
-            const uint32_t begin = col == 0 ? 0 : End(col - 1);
-            return {bytes_ + begin, End(col) - begin};
+            uint32_t begin = 0;
+            uint32_t end;
+            if (width_ == 1) {  // most rows: one byte an end, no call
+                if (col > 0) begin = ends_[col - 1];
+                end = ends_[col];
+            } else {
+                if (col > 0) begin = WideEnd(col - 1);
+                end = WideEnd(col);
+            }
+            return {bytes_ + begin, end - begin};
         }
 
     private:
@@ -83,8 +91,8 @@ public:
 
         // Where text k ends, held in 1, 2 or 4 bytes: as few as the row's
         // length needs.
-        uint32_t End(size_t k) const {
-            if (width_ == 1) return ends_[k];
+        uint32_t End(size_t k) const { return width_ == 1 ? ends_[k] : WideEnd(k); }
+        uint32_t WideEnd(size_t k) const {
             if (width_ == 2) {
                 uint16_t end;
                 std::memcpy(&end, ends_ + 2 * k, sizeof end);
@@ -104,13 +112,12 @@ public:
     // A row without entries, or a negative row number, reads as all empty.
     PackedRow ReadRow(int32_t row) const {
         if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return {};
-        const Place& place = rows_[static_cast<size_t>(row)];
-        if (place.Apart()) {
-            const PackedTexts& texts = apart_[place.at];
-            return {reinterpret_cast<const unsigned char*>(texts.ends_.data()), texts.bytes_.data(), place.Count(),
-                    sizeof(uint32_t)};
-        }
-        return {Record(place), place.Count(), place.Width()};
+        const Place place = rows_[static_cast<size_t>(row)];
+        if (!place.Apart()) [[likely]]
+            return {Record(place), place.Count(), place.Width()};
+        const PackedTexts& texts = apart_[place.at];
+        return {reinterpret_cast<const unsigned char*>(texts.ends_.data()), texts.bytes_.data(), place.Count(),
+                sizeof(uint32_t)};
     }
 
     // Constant time; the empty text for a cell without an entry. The view
@@ -135,9 +142,9 @@ public:
 private:
     // Where a row's record lies in the arena, in units of kUnit bytes, and
     // how many texts it holds with how wide an end each. A record is the ends,
-    // then the texts' bytes, padded to a whole unit. A long row handed over
-    // whole (a result table's thousands of labels) is held apart instead, as
-    // it came: then `at` counts in apart_.
+    // then the texts' bytes, padded to a whole unit. A long row (a result
+    // table's thousands of labels) is held apart instead, as packed texts of
+    // its own: then `at` counts in apart_.
     struct Place {
         static constexpr uint32_t kApart = 4;
         uint32_t at = 0;
@@ -155,6 +162,8 @@ private:
     // bytes, none of them in the arena: in the place of the row's old record
     // when they fit there, else at the arena's end.
     void Put(size_t row, const uint32_t* ends, size_t count, const char* bytes);
+    void HoldApart(size_t row, PackedTexts&& texts);
+    void WriteApart(size_t row, size_t col, std::string_view text);
     void Release(size_t row);
     void Reserve(size_t units);
     void Compact();
