@@ -19,10 +19,10 @@ void ExpectHolds(const CellStore& store, const Expected& expected, int32_t cols,
         for (int32_t col = 0; col < cols; ++col) {
             const auto entry = expected.find({col, row});
             const std::string want = entry == expected.end() ? "" : entry->second;
-            ASSERT_EQ(store.Read(col, row), want) << when << ": cell (" << col << ", " << row << ")";
+            ASSERT_EQ(store.Read(col, row), want) << "at " << when << ": cell (" << col << ", " << row << ")";
             if (!want.empty()) span = col + 1;
         }
-        ASSERT_EQ(store.RowSpan(row), span) << when << ": row " << row;
+        ASSERT_EQ(store.RowSpan(row), span) << "at " << when << ": row " << row;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(CellStore, EveryWriteKeepsEveryOtherCell) {
                     expected[{col, row}] = written;
             }
         }
-        if (step % 50 == 0) ExpectHolds(store, expected, kCols, kRows, "step " + std::to_string(step));
+        if (step % 50 == 0) ExpectHolds(store, expected, kCols, kRows, std::to_string(step));
     }
     ExpectHolds(store, expected, kCols, kRows, "the end");
 
@@ -98,17 +98,18 @@ TEST(CellStore, WritesATextReadFromItself) {
 
 // Packed texts cleared between rows serve every row the same.
 TEST(CellStore, PackedTextsServeRowAfterRow) {
+    const char* const labels[] = {"u1", "u2", "u3"};
     CellStore store;
     PackedTexts texts;
     for (int32_t row = 0; row < 3; ++row) {
         texts.Clear();
-        texts.Add("u" + std::to_string(row));
+        texts.Add(labels[row]);
         texts.Add("");
         texts.Add("v");
         store.AssignRow(row, texts, 10);
     }
     for (int32_t row = 0; row < 3; ++row) {
-        EXPECT_EQ(store.Read(0, row), "u" + std::to_string(row));
+        EXPECT_EQ(store.Read(0, row), labels[row]);
         EXPECT_EQ(store.Read(1, row), " ");
         EXPECT_EQ(store.Read(2, row), "v");
         EXPECT_EQ(store.RowSpan(row), 3);
