@@ -153,7 +153,14 @@ TEST_F(TableFile, LargeFileLoadsAsItsContent) {
     std::string content;
     const char* const ends[] = {"\r\n", "\n", "\r", "\n\r"};
     for (int line = 0; content.size() < 3'000'000; ++line) {
-        content += "v" + std::to_string(line) + " " + std::string(line % 300, 'x') + " \"q " + std::to_string(line % 7) + "\"";
+        // Appended piece by piece: a sum of strings draws a false -Wrestrict from GCC 12.
+        content += 'v';
+        content += std::to_string(line);
+        content += ' ';
+        content.append(static_cast<size_t>(line % 300), 'x');
+        content += " \"q ";
+        content += std::to_string(line % 7);
+        content += '"';
         content += ends[line % 4];
     }
     const TempFolder folder;
