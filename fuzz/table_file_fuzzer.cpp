@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/line_splitting.h"
 #include "files/table_file.h"
@@ -31,16 +32,22 @@ void CheckItemScanning(std::string_view text, char delimiter) {
 }
 
 // The lines, each followed by one line end (CR, LF or CR LF), make up the
-// content up to its first NUL, the last line end being optional. Counted as
-// the content arrives in pieces, at any cut, they are as many.
+// content up to its first NUL, the last line end being optional. Taken as
+// the content arrives in two pieces, cut anywhere, they are the same lines.
 void CheckLines(std::string_view content, const std::vector<std::string_view>& lines) {
     Require(CountLines(content) == static_cast<int64_t>(lines.size()));
     const std::string_view text = content.substr(0, content.find('\0'));
-    LineCounter counter;
     const size_t cut = text.empty() ? 0 : static_cast<unsigned char>(text.front()) * text.size() / 256;
-    counter.Feed(text.substr(0, cut));
-    counter.Feed(text.substr(cut));
-    Require(counter.Count() == static_cast<int64_t>(lines.size()));
+    std::vector<std::string> pieceLines;
+    const auto takeLine = [&pieceLines](std::string_view line) {
+        pieceLines.emplace_back(line);
+        return true;
+    };
+    PieceLines pieces;
+    if (pieces.Feed(content.substr(0, cut), takeLine)) pieces.Feed(content.substr(cut), takeLine);
+    pieces.Finish(takeLine);
+    Require(pieceLines.size() == lines.size());
+    for (size_t k = 0; k < lines.size(); ++k) Require(pieceLines[k] == lines[k]);
     size_t at = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
         Require(lines[k].data() == text.data() + at);

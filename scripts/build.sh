@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything in Release into build/ (again only what changed).
+# Builds in Release into build/ (again only what changed): the targets named as
+# arguments, or everything when none is named.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --parallel "$(nproc)"
+targets=()
+if (($#)); then targets=(--target "$@"); fi
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

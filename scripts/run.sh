@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up, builds the two programs (not the tests and benchmarks) and starts the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh aproksymator aproksymator-cli
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
+  cat >&2 <<'TEXT'
+run.sh: the window needs a display, and none is set (DISPLAY, WAYLAND_DISPLAY).
+On a machine without one, start it on a virtual display:
+    apt-get install xvfb && xvfb-run -a build/bin/aproksymator
+or use the command-line tool, which needs none:
+    build/bin/aproksymator-cli --help
+TEXT
+  exit 1
+fi
 exec build/bin/aproksymator "$@"

@@ -35,11 +35,13 @@ public:
     void Write() {
         grid_.SetColCount(std::max(EntryCount(0), EntryCount(1)) + 1);
         for (int32_t row = 0; row < 2; ++row) {
-            const std::vector<int32_t>& objects = objects_[static_cast<size_t>(row)];
+            std::vector<int32_t>& objects = objects_[static_cast<size_t>(row)];
             PackedTexts texts;
             texts.Reserve(objects.size() + 1, kLabelBytesReserved * (objects.size() + 1));
             texts.Add(grid_.Cell(0, row));  // the label stays
             for (const int32_t object : objects) AddObjectLabel(texts, int64_t{object} + 1);
+            // The labels say it all now: the numbers go before the row is stored.
+            std::vector<int32_t>().swap(objects);
             grid_.RowView(row).Replace(std::move(texts));
         }
     }

@@ -63,6 +63,9 @@ void Analyse(const CliOptions& options, const CliStreams& streams) {
         progress = std::make_unique<NoProgress>();
     if (!session.Analyse(*progress)) throw UsageError(cp1250::ToUtf8(kNoAttributeMessage));
     progress.reset();  // wipes the bar before anything else is written
+    // A table that is not to be saved has served: its room goes before the
+    // report is made.
+    if (!options.tableOutPath) session.Table() = TextGrid();
 
     if (options.format == OutputFormat::Report || options.reportPath)
         WriteReport(options.reportPath, session.FormatReport(), streams);

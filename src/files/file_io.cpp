@@ -59,9 +59,6 @@ constexpr int kMostLinksFollowed = 40;
 // Pieces of a table file are read this large at most, so that reading stops
 // soon after the content has said all it can.
 constexpr size_t kPieceSize = size_t{1} << 20;
-// A file's size only guides how much room is taken at first: the file may
-// change while it is read, and a huge one may be needed only in part.
-constexpr size_t kMostRoomAtFirst = size_t{64} << 20;
 constexpr int kMostNameAttempts = 100;
 constexpr size_t kLongestNameKept = 200;  // room for the temporary name's additions
 
@@ -208,32 +205,27 @@ std::string WithoutTrailingJunk(std::string text) {
     return text;
 }
 
-std::string ReadTableFileContent(const fs::path& path, int64_t mostLinesUsed) {
+void ReadFileInPieces(const fs::path& path, const std::function<bool(std::string_view)>& takePiece) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw CannotOpenFile(path, errno);
     const FileDescriptor file(fd);
-
-    struct stat status {};
-    std::string content;
-    if (::fstat(fd, &status) == 0 && status.st_size > 0)
-        content.reserve(std::min(static_cast<size_t>(status.st_size), kMostRoomAtFirst));
-
-    LineCounter lines;
     std::string piece(kPieceSize, '\0');
     for (;;) {
         const ssize_t got = ::read(fd, piece.data(), piece.size());
-        if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             throw CannotOpenFile(path, errno);  // a folder, say, opens but cannot be read
         }
-        std::string_view bytes(piece.data(), static_cast<size_t>(got));
-        const size_t nul = bytes.find('\0');
-        bytes = bytes.substr(0, nul);
-        content.append(bytes);
-        lines.Feed(bytes);
-        if (nul != std::string_view::npos || lines.Count() > mostLinesUsed) break;
+        if (got == 0 || !takePiece(std::string_view(piece.data(), static_cast<size_t>(got)))) return;
     }
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+    std::string content;
+    ReadFileInPieces(path, [&content](std::string_view piece) {
+        content.append(piece);
+        return true;
+    });
     return content;
 }
 

@@ -34,13 +34,15 @@ std::string SystemDescription(int error);
 // failure box adds its own full stop.
 std::string WithoutTrailingJunk(std::string text);
 
-// A decision-table file's content as far as anything can still change the
-// load: up to its first NUL byte (what follows is ignored anyway), and once it
-// holds more than `mostLinesUsed` lines, no further (the lines beyond would
-// only add to a count held to that limit). So an endless input, a pipe or a
-// device, is read only that far. Throws FileFailure ("Cannot open file ...")
-// when the file cannot be opened or read.
-std::string ReadTableFileContent(const std::filesystem::path& path, int64_t mostLinesUsed);
+// The file's whole content, for a CSV table (which has no limits to stop at).
+// Throws FileFailure ("Cannot open file ...") when the file cannot be opened or
+// read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Hands the file's content to `takePiece` a piece at a time, in order, until
+// the file ends or `takePiece` returns false; no more than a piece is held.
+// Throws as ReadWholeFile does.
+void ReadFileInPieces(const std::filesystem::path& path, const std::function<bool(std::string_view)>& takePiece);
 
 // How bytes reach an open file: the system's write(), or a stand-in that
 // stops short, so that a full disk can be played out.

@@ -24,18 +24,6 @@ bool LineCursor::Next(std::string_view& line) {
     return true;
 }
 
-void LineCounter::Feed(std::string_view piece) {
-    for (const char byte : piece) {
-        if (byte == '\r') {
-            ++lineEnds_;
-        } else if (byte == '\n') {
-            if (!afterCr_) ++lineEnds_;
-        }
-        afterCr_ = byte == '\r';
-        lineOpen_ = byte != '\r' && byte != '\n';
-    }
-}
-
 int64_t CountLines(std::string_view content) {
     int64_t count = 0;
     LineCursor cursor(content);

@@ -1,8 +1,9 @@
 #include "files/table_file.h"
 
 #include <algorithm>
-#include <vector>
+#include <string>
 
+#include "files/file_io.h"
 #include "files/line_splitting.h"
 #include "model/delimited_text.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kFirstLineDelimiter = ',';
 constexpr char kRowDelimiter = ' ';
-constexpr char kRowLead[] = "N ";  // lands in column 0 until the labels replace it
 
 int32_t Clamp(int64_t value, int32_t least, int32_t most) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, least, most));
@@ -36,20 +36,55 @@ TableCounts CountsFor(const TableFileShape& shape, const CountLimits& limits) {
     return counts;
 }
 
+namespace {
+
+// Fills rows from lines: each line's row holds the object's label, then the
+// items of the line, as many as the row has room for. That is what the row
+// gets from "N " + line, its lead "N" giving way to the label.
+class RowFiller {
+public:
+    explicit RowFiller(TextGrid& table) : table_(table), rowWidth_(static_cast<size_t>(table.ColCount())) {}
+
+    void Fill(int32_t row, std::string_view line) {
+        items_.Clear();
+        items_.Add(ObjectLabel(row, label_));
+        // Plain items are taken straight from the line: with the delimiter a
+        // blank, an item ends at whitespace alone. From a quote on, the item
+        // scanner reads the rest.
+        size_t at = 0;
+        while (items_.Count() < rowWidth_) {
+            while (at < line.size() && IsWhitespaceByte(line[at])) ++at;
+            if (at == line.size()) break;
+            if (line[at] == kQuoteChar) {
+                ItemScanner scanner(line.substr(at), kRowDelimiter);
+                while (items_.Count() < rowWidth_ && scanner.Next(&item_)) items_.Add(item_);
+                break;
+            }
+            const size_t start = at;
+            while (at < line.size() && !IsWhitespaceByte(line[at])) ++at;
+            items_.Add(line.substr(start, at - start));
+        }
+        table_.RowView(row).Replace(items_);
+    }
+
+private:
+    TextGrid& table_;
+    size_t rowWidth_;
+    // Kept from row to row for their room: a row costs no allocation.
+    PackedTexts items_;
+    std::string item_;
+    LabelBuffer label_;
+};
+
+}  // namespace
+
 void FillTableRows(TextGrid& table, std::string_view content) {
     const int32_t objects = table.RowCount() - 1;
-    const auto rowWidth = static_cast<size_t>(table.ColCount());
+    RowFiller rows(table);
     LineCursor cursor(content);
-    std::string text;
     std::string_view line;
     int32_t r = 1;
-    for (; r <= objects && cursor.Next(line); ++r) {
-        text.assign(kRowLead);
-        text.append(line);
-        std::vector<std::string> items = SplitLeadingItems(text, kRowDelimiter, rowWidth);
-        items.front() = ObjectLabel(r);  // the lead in column 0 gives way to the object's label
-        table.RowView(r).Replace(items);
-    }
+    for (; r <= objects && cursor.Next(line); ++r) rows.Fill(r, line);
     for (; r <= objects; ++r) table.SetCell(0, r, ObjectLabel(r));
 }
 
@@ -60,6 +95,35 @@ std::optional<TableCounts> LoadDecisionTable(std::string_view content, TextGrid&
     const TableCounts counts = CountsFor(*shape, limits);
     UpdateGrid(table, attributes, counts.attributes, counts.objects);
     FillTableRows(table, content);
+    return counts;
+}
+
+// Piece by piece, so that the content is never held whole beside the table
+// made from it. The rows are filled as their lines come, before the layout,
+// which needs the line count; the layout then writes the same labels the rows
+// already hold, so the table ends as LoadDecisionTable leaves it.
+std::optional<TableCounts> LoadDecisionTableFile(const std::filesystem::path& path, TextGrid& table,
+                                                 AttributeList& attributes, const CountLimits& limits) {
+    TableFileShape shape;
+    std::optional<RowFiller> rows;
+    const auto takeLine = [&](std::string_view line) {
+        if (++shape.lines == 1) {
+            if (line.empty()) return false;  // refused, before anything has changed
+            shape.firstLineItems = static_cast<int64_t>(CountItems(line, kFirstLineDelimiter));
+            table.SetColCount(CountsFor(shape, limits).attributes + 2);
+            rows.emplace(table);
+        }
+        // A line past the most objects only makes the count larger than the limit.
+        if (shape.lines > limits.maxObjects) return false;
+        rows->Fill(static_cast<int32_t>(shape.lines), line);
+        return true;
+    };
+    PieceLines lines;
+    ReadFileInPieces(path, [&](std::string_view piece) { return lines.Feed(piece, takeLine); });
+    lines.Finish(takeLine);
+    if (!rows) return std::nullopt;
+    const TableCounts counts = CountsFor(shape, limits);
+    UpdateGrid(table, attributes, counts.attributes, counts.objects);
     return counts;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,5 +51,11 @@ void FillTableRows(TextGrid& table, std::string_view content);
 // counts laid out for. Nothing, with nothing changed, when the file is refused.
 std::optional<TableCounts> LoadDecisionTable(std::string_view content, TextGrid& table, AttributeList& attributes,
                                              const CountLimits& limits);
+
+// The same from the file, read a piece at a time. Throws FileFailure
+// ("Cannot open file ...") when it cannot be read; a file that cannot be
+// opened, or is refused, changes nothing.
+std::optional<TableCounts> LoadDecisionTableFile(const std::filesystem::path& path, TextGrid& table,
+                                                 AttributeList& attributes, const CountLimits& limits);
 
 }  // namespace apx

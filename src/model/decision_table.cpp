@@ -35,7 +35,8 @@ void UpdateGrid(TextGrid& table, AttributeList& attributes, int32_t m, int32_t n
     }
     table.SetCell(DecisionColumn(m), 0, kDecisionLabel);
     table.ReserveRows(n + 1);
-    for (int32_t i = 1; i <= n; ++i) table.SetCell(0, i, ObjectLabel(i));
+    LabelBuffer label;
+    for (int32_t i = 1; i <= n; ++i) table.SetCell(0, i, ObjectLabel(i, label));
 }
 
 }  // namespace apx

@@ -44,8 +44,9 @@ std::string ObjectLabel(int64_t object);
 // labels without a string apiece; the view lasts as long as the buffer.
 using LabelBuffer = std::array<char, 24>;
 std::string_view ObjectLabel(int64_t object, LabelBuffer& buffer);
-// Room for "u" and the number of most objects.
-inline constexpr size_t kLabelBytesReserved = 6;
+// Room for "u" and the number of most objects, to ten million of them: a
+// row of a million labels is sized once, never grown by copying.
+inline constexpr size_t kLabelBytesReserved = 8;
 // Adds the object's label, built on the stack rather than as a string of its own.
 inline void AddObjectLabel(PackedTexts& texts, int64_t object) {
     LabelBuffer buffer;

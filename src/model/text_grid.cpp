@@ -62,16 +62,20 @@ void GridLine::Replace(const std::vector<std::string>& texts) {
 
 // After the clear every position within the count is empty, so the k-th text
 // lands in position k: no need to search for the first empty one each time.
-void GridLine::Replace(PackedTexts&& texts) {
+template <typename Texts>
+void GridLine::ReplaceBy(Texts&& texts) {
     const auto count = static_cast<size_t>(Count());
     if (kind_ == LineKind::Row) {
-        grid_.AssignRowQuietly(index_, std::move(texts), count);
+        grid_.AssignRowQuietly(index_, std::forward<Texts>(texts), count);
     } else {
         ClearQuietly();
         for (size_t k = 0; k < texts.Count() && k < count; ++k) WriteItemQuietly(static_cast<int32_t>(k), texts.Item(k));
     }
     grid_.ReportCellsChanged();
 }
+
+void GridLine::Replace(const PackedTexts& texts) { ReplaceBy(texts); }
+void GridLine::Replace(PackedTexts&& texts) { ReplaceBy(std::move(texts)); }
 
 void GridLine::ClearQuietly() {
     if (kind_ == LineKind::Row) {

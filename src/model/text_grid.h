@@ -31,10 +31,14 @@ public:
     // Clear, then add each text in order; texts beyond the count are dropped.
     // The grid is redrawn once, at the end.
     void Replace(const std::vector<std::string>& texts);
-    // The same; a row takes over the packed texts' storage.
+    // The same from packed texts, which keep their room for the next line;
+    // or whose storage a long row takes over.
+    void Replace(const PackedTexts& texts);
     void Replace(PackedTexts&& texts);
 
 private:
+    template <typename Texts>
+    void ReplaceBy(Texts&& texts);
     void ClearQuietly();
     void WriteItemQuietly(int32_t k, std::string_view text);
 
@@ -90,6 +94,7 @@ private:
     // Writes without telling the observer; the caller reports the batch.
     void WriteQuietly(int32_t col, int32_t row, std::string_view text) { cells_.Write(col, row, text); }
     void ClearRowQuietly(int32_t row) { cells_.ClearRow(row); }
+    void AssignRowQuietly(int32_t row, const PackedTexts& texts, size_t limit) { cells_.AssignRow(row, texts, limit); }
     void AssignRowQuietly(int32_t row, PackedTexts&& texts, size_t limit) { cells_.AssignRow(row, std::move(texts), limit); }
     void ReportCellsChanged();
 

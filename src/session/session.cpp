@@ -17,8 +17,7 @@ void Session::SetCounts(TableCounts counts) {
 }
 
 bool Session::LoadTableFile(const std::filesystem::path& path, TextEncoding encoding) {
-    const std::string content = ReadTableFileContent(path, limits_.maxObjects);
-    const std::optional<TableCounts> counts = LoadDecisionTable(content, table_, attributes_, limits_);
+    const std::optional<TableCounts> counts = LoadDecisionTableFile(path, table_, attributes_, limits_);
     if (!counts) return false;
     counts_ = *counts;
     encoding_ = encoding;

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "files/file_io.h"
+#include "files/table_file.h"
+#include "model/attribute_list.h"
 #include "model/decision_table.h"
 #include "support/fed_pipe.h"
 #include "support/splitting.h"
@@ -102,13 +104,15 @@ TEST_F(FileSaving, WritesIntoAFileThatIsNoRegularFile) {
 // than are used, the lines before it whole.
 TEST(TableFileContent, EndsOnTheLineThatTellsThereAreMore) {
     apx::testing::FedPipe pipe("a,b,c\r", "\n1 0 1\r", size_t{16} << 20);
-    const std::string content = ReadTableFileContent(pipe.Path(), kMaxObjects);
-    pipe.Finish();
-    const std::vector<std::string_view> lines = apx::testing::SplitLines(content);
-    ASSERT_GT(lines.size(), size_t{kMaxObjects});
-    EXPECT_EQ(lines.front(), "a,b,c");
-    EXPECT_EQ(lines[kMaxObjects - 1], "1 0 1");
-    EXPECT_LT(content.size(), size_t{2} << 20);
+    TextGrid table;
+    AttributeList attributes;
+    const std::optional<TableCounts> counts = LoadDecisionTableFile(pipe.Path(), table, attributes, kWindowLimits);
+    EXPECT_LT(pipe.Finish(), size_t{2} << 20);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->attributes, 2);
+    EXPECT_EQ(counts->objects, kMaxObjects);
+    EXPECT_EQ(table.Cell(1, 1), "a");
+    for (int32_t col = 1; col <= 3; ++col) EXPECT_EQ(table.Cell(col, kMaxObjects), col == 2 ? "0" : "1");
 }
 
 // How a shell names a pipe or a socket that the program inherits.
@@ -156,16 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileSaving, FailuresNameTheFullPathAndTheCause) {
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder / "missing" / "t.tab", "x"); }),
               "Cannot create file \"" + (folder / "missing" / "t.tab").string() + "\". No such file or directory");
-    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder / "sub" / ".." / "none.tab", kMaxObjects); }),
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "sub" / ".." / "none.tab"); }),
               "Cannot open file \"" + (folder / "none.tab").string() + "\". No such file or directory");
     EXPECT_EQ(FailureOf([&] { SaveWholeFile(folder, "x"); }),
               "Cannot create file \"" + folder.string() + "\". Is a directory");
-    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder, kMaxObjects); }),
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder); }),
               "Cannot open file \"" + folder.string() + "\". Is a directory");
     // A UTF-8 name is shown in Windows-1250.
-    EXPECT_EQ(FailureOf([&] { ReadTableFileContent(folder / "g\xC3\xB3rna.tab", kMaxObjects); }),
+    EXPECT_EQ(FailureOf([&] { ReadWholeFile(folder / "g\xC3\xB3rna.tab"); }),
               "Cannot open file \"" + folder.string() + "/g\xF3rna.tab\". No such file or directory");
-    EXPECT_EQ(FailureOf([] { ReadTableFileContent("no-such-folder/t.tab", kMaxObjects); }),
+    EXPECT_EQ(FailureOf([] { ReadWholeFile("no-such-folder/t.tab"); }),
               "Cannot open file \"" + (fs::current_path() / "no-such-folder/t.tab").string() +
                   "\". No such file or directory");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/line_splitting.h"
@@ -27,16 +28,36 @@ TEST_P(LineSplitting, GivesTheLines) {
     EXPECT_EQ(CountLines(c.content), static_cast<int64_t>(c.lines.size()));
 }
 
-// However the content is cut into pieces, a CR LF across a cut included.
-TEST_P(LineSplitting, CountsTheLinesOfAContentFedInPieces) {
+// In pieces of any size, a line end or a line split between two of them.
+TEST_P(LineSplitting, GivesTheSameLinesFromPieces) {
     const LinesCase& c = GetParam();
-    const std::string_view content = std::string_view(c.content).substr(0, c.content.find('\0'));
-    for (size_t cut = 0; cut <= content.size(); ++cut) {
-        LineCounter counter;
-        counter.Feed(content.substr(0, cut));
-        counter.Feed(content.substr(cut));
-        EXPECT_EQ(counter.Count(), static_cast<int64_t>(c.lines.size())) << "cut at " << cut;
+    const std::vector<std::string> expected(c.lines.begin(), c.lines.end());
+    for (size_t pieceSize = 1; pieceSize <= 4; ++pieceSize) {
+        std::vector<std::string> lines;
+        const auto takeLine = [&lines](std::string_view line) {
+            lines.emplace_back(line);
+            return true;
+        };
+        PieceLines pieces;
+        for (size_t at = 0; at < c.content.size(); at += pieceSize)
+            if (!pieces.Feed(std::string_view(c.content).substr(at, pieceSize), takeLine)) break;
+        pieces.Finish(takeLine);
+        EXPECT_EQ(lines, expected) << "pieces of " << pieceSize;
     }
+}
+
+TEST(PieceLines, StopsWhenNoMoreLinesAreWanted) {
+    std::vector<std::string> lines;
+    const auto takeTwo = [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return lines.size() < 2;
+    };
+    PieceLines pieces;
+    EXPECT_TRUE(pieces.Feed("a\nb", takeTwo));
+    EXPECT_FALSE(pieces.Feed("\nc\nd", takeTwo));
+    EXPECT_FALSE(pieces.Feed("e\n", takeTwo));
+    pieces.Finish(takeTwo);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
 }
 
 using namespace std::string_literals;
@@ -48,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"a\n\rb", {"a", "", "b"}},  // LF CR is two line ends
                     LinesCase{"a\r\n\r\n", {"a", ""}}, LinesCase{"\r\n", {""}}, LinesCase{"\r\r\n\n", {"", "", ""}},
                     LinesCase{"a\0b\r\nc"s, {"a"}}, LinesCase{"\0a\r\n"s, {}},
-                    LinesCase{"x\x80\xFF\t \r", {"x\x80\xFF\t "}}));
+                    LinesCase{"x\x80\xFF\t \r", {"x\x80\xFF\t "}}, LinesCase{"ab\r\ncd\r\n\r", {"ab", "cd", ""}},
+                    LinesCase{"abc\rdef\n\nghi", {"abc", "def", "", "ghi"}}));
 
 }  // namespace
 }  // namespace apx

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "files/table_file.h"
+#include "support/temp_folder.h"
 
 namespace apx {
 namespace {
 
 using namespace std::string_literals;
+using apx::testing::TempFolder;
 using Rows = std::vector<std::vector<std::string>>;
 
 // The data cells of rows 1 .. RowCount - 1, columns 1 .. ColCount - 1.
@@ -23,7 +25,7 @@ Rows DataRows(const TextGrid& table) {
 }
 
 // A freshly started window's table: 2 attributes, 3 objects.
-class TableFile : public testing::Test {
+class TableFile : public ::testing::Test {
 protected:
     void SetUp() override { UpdateGrid(table, attributes, 2, 3); }
 
@@ -79,7 +81,7 @@ struct LoadCase {
 // Failures name the case rather than dump its bytes.
 void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
-class TableFileLoad : public TableFile, public testing::WithParamInterface<LoadCase> {};
+class TableFileLoad : public TableFile, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(TableFileLoad, LaysOutAndFillsTheTable) {
     const LoadCase& c = GetParam();
@@ -89,11 +91,21 @@ TEST_P(TableFileLoad, LaysOutAndFillsTheTable) {
     EXPECT_EQ(DataRows(table), c.rows);
 }
 
+// The file read piece by piece, its rows filled before the layout, ends the same.
+TEST_P(TableFileLoad, FromTheFileTheSame) {
+    const LoadCase& c = GetParam();
+    const TempFolder folder;
+    attributes.TickAll();
+    ASSERT_TRUE(LoadDecisionTableFile(folder.Write("t.tab", c.content), table, attributes, kWindowLimits));
+    ExpectLabels(c.m, c.n);
+    EXPECT_EQ(DataRows(table), c.rows);
+}
+
 const Rows kExample = {{"1", "0", "1"}, {"1", "1", "0"}, {"0", "1", "1"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TableFileLoad,
-    testing::Values(
+    ::testing::Values(
         LoadCase{"LfOnly", "1 0 1\n1 1 0\n0 1 1\n", 2, 3, kExample},
         LoadCase{"CrOnlyNoLastEnd", "1 0 1\r1 1 0\r0 1 1", 2, 3, kExample},
         LoadCase{"TabAndControlBytesSeparate", "1\t0\x01" "1\r\n1 1 0\r\n0 1 1\r\n", 2, 3, kExample},
@@ -109,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A comma stays in its cell but counts as a separator in the first line.
         LoadCase{"CommaInsideACell", "a,b 1 0 \r\nc 1 0 \r\n", 3, 2, {{"a,b", "1", "0", ""}, {"c", "1", "0", ""}}},
         LoadCase{"QuotedItems", "\"a b\" \"\" 1\r\n\"x\"\"y\" 2\r\n", 2, 2, {{"a b", " ", "1"}, {"x\"y", "2", ""}}}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TableFile, OneLineGivesTwoObjectsAndTheSecondRowKeepsItsCells) {
     table.SetCell(1, 2, "kept");
@@ -135,6 +147,37 @@ TEST_F(TableFile, LargeFilesAreCutToTheWindowsLimits) {
     EXPECT_EQ(table.Cell(1, 8000), "v8000");
 }
 
+// Lines of every length and line end, across the pieces a large file is read
+// in, and more lines than the limit: the file loads as its content does.
+TEST_F(TableFile, LargeFileLoadsAsItsContent) {
+    std::string content;
+    const char* const ends[] = {"\r\n", "\n", "\r", "\n\r"};
+    for (int line = 0; content.size() < 3'000'000; ++line) {
+        // Appended piece by piece: a sum of strings draws a false -Wrestrict from GCC 12.
+        content += 'v';
+        content += std::to_string(line);
+        content += ' ';
+        content.append(static_cast<size_t>(line % 300), 'x');
+        content += " \"q ";
+        content += std::to_string(line % 7);
+        content += '"';
+        content += ends[line % 4];
+    }
+    const TempFolder folder;
+    const auto path = folder.Write("large.tab", content);
+    for (const CountLimits& limits : {kWindowLimits, kNoLimits}) {
+        TextGrid fromContent, fromFile;
+        AttributeList contentAttributes, fileAttributes;
+        ASSERT_TRUE(LoadDecisionTable(content, fromContent, contentAttributes, limits));
+        ASSERT_TRUE(LoadDecisionTableFile(path, fromFile, fileAttributes, limits));
+        ASSERT_EQ(fromFile.RowCount(), fromContent.RowCount());
+        ASSERT_EQ(fromFile.ColCount(), fromContent.ColCount());
+        for (int32_t r = 0; r <= fromFile.RowCount(); ++r)
+            for (int32_t c = 0; c <= fromFile.ColCount(); ++c)
+                ASSERT_EQ(fromFile.Cell(c, r), fromContent.Cell(c, r)) << "cell " << c << ", " << r;
+    }
+}
+
 TEST_F(TableFile, NoLimitsKeepsEveryLineAndItem) {
     std::string content = "a b c d e f\r\n";
     for (int line = 2; line <= 9000; ++line) content += "x\r\n";
@@ -148,7 +191,7 @@ TEST_F(TableFile, NoLimitsKeepsEveryLineAndItem) {
     EXPECT_EQ(DataRows(table), (Rows{{"one", ""}}));
 }
 
-class TableFileRefused : public TableFile, public testing::WithParamInterface<std::string> {};
+class TableFileRefused : public TableFile, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(TableFileRefused, ChangesNothing) {
     table.SetCell(1, 1, "typed");
@@ -156,12 +199,14 @@ TEST_P(TableFileRefused, ChangesNothing) {
     const TextGrid before = table;
     EXPECT_FALSE(ReadTableFileShape(GetParam()));
     EXPECT_FALSE(LoadDecisionTable(GetParam(), table, attributes, kWindowLimits));
+    const TempFolder folder;
+    EXPECT_FALSE(LoadDecisionTableFile(folder.Write("t.tab", GetParam()), table, attributes, kWindowLimits));
     EXPECT_EQ(DataRows(table), DataRows(before));
     EXPECT_EQ(table.ColCount(), before.ColCount());
     EXPECT_TRUE(attributes.IsTicked(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TableFileRefused, testing::Values(""s, "\r\n1 2 3\r\n"s, "\n1 2"s, "\0" "1 2 3\r\n"s));
+INSTANTIATE_TEST_SUITE_P(Cases, TableFileRefused, ::testing::Values(""s, "\r\n1 2 3\r\n"s, "\n1 2"s, "\0" "1 2 3\r\n"s));
 
 TEST(TableFileShape, CountsLinesAndFirstLineItemsWithCommas) {
     const auto shape = ReadTableFileShape("a,b 1,,0\r\nx\r\ny");
