@@ -228,16 +228,16 @@ ReductList FindAllReducts(PartitionRefiner& refiner, size_t most) {
     while (!transversals.Empty()) {
         const AttributeSet candidate = transversals.First();
         const std::vector<size_t> members = candidate.Members();
-        // The last attribute is only tried on the partition of the others:
-        // most candidates checked are reducts, and need no partition of their own.
+        // The last attribute, or the last two when their codes pair up, is
+        // only tried on the partition of the others: most candidates checked
+        // are reducts, and need no partition of their own.
         const std::span<const size_t> all(members);
-        const RowPartition& before = prefixes.Of(all.first(all.empty() ? 0 : all.size() - 1));
-        if (!before.Settled() && (all.empty() || !refiner.SettledBy(before, all.back()))) {
-            RowPartition partition;
-            if (all.empty())
-                partition = before;
-            else
-                refiner.RefineInto(before, all.back(), partition);
+        const bool pair = all.size() >= 2 && refiner.CanPair(all.end()[-2], all.back());
+        const std::span<const size_t> last = all.last(std::min<size_t>(all.size(), pair ? 2 : 1));
+        const RowPartition& before = prefixes.Of(all.first(all.size() - last.size()));
+        if (!before.Settled() && (last.empty() || !refiner.SettledBy(before, last))) {
+            RowPartition partition = before;
+            refiner.RefineBy(partition, last);
             for (const AttributeSet& clause : UnmetClauses(rows, partition)) transversals.AddClause(clause);
             if (transversals.Count() > kMostCandidates) return list;
             continue;
