@@ -98,17 +98,26 @@ private:
     // PositiveWithEach over row-by-row tally numbers of that type.
     template <typename TallyNumber>
     void WeighEach(const RowPartition& partition, const std::vector<TallyNumber>& tallyOf);
-    // SettledBy for codes of 0..values-1 given row by row by `codeOf`.
+    // SettledBy for the codes given row by row by `codeOf`.
     template <typename CodeOf>
-    bool SettledByCodes(const RowPartition& partition, uint32_t values, CodeOf codeOf);
+    bool SettledByCodes(const RowPartition& partition, CodeOf codeOf);
 
     const DistinctRows& rows_;
     RowPartition whole_;
     std::vector<Bucket> buckets_;  // per code; all empty between two calls
-    // Per code or pair of codes, for SettledBy; all empty between two calls.
-    // As many as there are rows (or codes of an attribute, when more), which
-    // takes in the pairs of most attributes of few values.
-    std::vector<DecisionRange> ranges_;
+    // The decision of the first row of the class numbered `visit` met with a
+    // code: the part of that code stays open when a row of another decision
+    // comes (one of the two is then a single decision). Numbering the classes
+    // spares emptying the entries after each.
+    struct FirstDecision {
+        uint32_t visit = 0;
+        int32_t decision = 0;
+    };
+    // Per code or pair of codes, for SettledBy. As many as there are rows (or
+    // codes of an attribute, when more), which takes in the pairs of most
+    // attributes of few values.
+    std::vector<FirstDecision> firstDecisions_;
+    uint32_t visit_ = 0;  // the number of the class SettledBy looked at last
     std::vector<uint32_t> touched_;
     RowPartition refined_;  // the result of Refine, swapped in; kept for its memory
     std::vector<uint32_t> firstTally_;  // per attribute, where its tallies start in `tallies_`
