@@ -120,12 +120,16 @@ public:
     size_t Count() const { return candidates_.size(); }
 
     // The first candidate by size, then by attributes in table order.
-    const AttributeSet& First() const {
-        return *std::min_element(candidates_.begin(), candidates_.end(), [](const AttributeSet& a, const AttributeSet& b) {
-            return Precedes(a, b);
-        });
+    const AttributeSet& First() {
+        if (!sorted_) {
+            std::sort(candidates_.begin(), candidates_.end(), [](const AttributeSet& a, const AttributeSet& b) {
+                return Precedes(b, a);
+            });
+            sorted_ = true;
+        }
+        return candidates_.back();
     }
-    void Remove(const AttributeSet& candidate) { std::erase(candidates_, candidate); }
+    void RemoveFirst() { candidates_.pop_back(); }
 
     // A new clause, met by no candidate that Remove has taken out. Every
     // candidate that misses it gives way to its minimal extensions by one
@@ -152,6 +156,7 @@ public:
         }
         clauses_.push_back(clause);
         candidates_ = std::move(next);
+        sorted_ = false;
     }
 
 private:
@@ -181,7 +186,8 @@ private:
     }
 
     std::vector<AttributeSet> clauses_;
-    std::vector<AttributeSet> candidates_;
+    std::vector<AttributeSet> candidates_;  // once sorted, the first last
+    bool sorted_ = true;
 };
 
 // The partitions of the prefixes of the candidate checked last: candidates
@@ -244,7 +250,7 @@ ReductList FindAllReducts(PartitionRefiner& refiner, size_t most) {
         }
         if (list.reducts.size() == most) return list;
         list.reducts.push_back(candidate);
-        transversals.Remove(candidate);
+        transversals.RemoveFirst();
     }
     list.complete = true;
     return list;
