@@ -7,7 +7,9 @@
 namespace apx {
 
 PartitionRefiner::PartitionRefiner(const DistinctRows& rows)
-    : rows_(rows), buckets_(std::max<size_t>(rows.MostValues(), 1)), ranges_(buckets_.size()) {
+    : rows_(rows),
+      buckets_(std::max<size_t>(rows.MostValues(), 1)),
+      firstDecisions_(std::max<size_t>(buckets_.size(), rows.RowCount())) {
     Tally all;
     for (uint32_t row = 0; row < rows.RowCount(); ++row) {
         whole_.members.push_back({row, rows.Decision(row), static_cast<uint32_t>(rows.Weight(row))});
@@ -107,25 +109,34 @@ void PartitionRefiner::RefineInto(const RowPartition& partition, size_t attribut
     refined.members.resize(placed);
 }
 
-bool PartitionRefiner::SettledBy(const RowPartition& partition, size_t attribute) {
-    const uint32_t* codes = rows_.Column(attribute);
-    const uint32_t values = rows_.ValueCount(attribute);
+bool PartitionRefiner::CanPair(size_t first, size_t second) const {
+    return uint64_t{rows_.ValueCount(first)} * rows_.ValueCount(second) <= firstDecisions_.size();
+}
+
+bool PartitionRefiner::SettledBy(const RowPartition& partition, std::span<const size_t> attributes) {
+    const uint32_t* codes = rows_.Column(attributes.front());
+    if (attributes.size() == 1)
+        return SettledByCodes(partition, [&](uint32_t row) { return codes[row]; });
+    const uint32_t* secondCodes = rows_.Column(attributes.back());
+    const uint32_t secondValues = rows_.ValueCount(attributes.back());
+    return SettledByCodes(partition, [&](uint32_t row) { return codes[row] * secondValues + secondCodes[row]; });
+}
+
+template <typename CodeOf>
+bool PartitionRefiner::SettledByCodes(const RowPartition& partition, CodeOf codeOf) {
     for (size_t k = 0; k < partition.OpenClassCount(); ++k) {
-        const std::span<const ClassMember> members = partition.OpenClass(k);
-        for (const ClassMember& member : members) ranges_[codes[member.row]].Add(member.decision);
-        // Each range met is looked at and emptied: all of them when the class
-        // has more rows than there are codes, else found again through the rows.
-        bool open = false;
-        const auto take = [&](DecisionRange& range) {
-            open |= range.Open();
-            range = DecisionRange{};
-        };
-        if (values <= members.size()) {
-            for (uint32_t code = 0; code < values; ++code) take(ranges_[code]);
-        } else {
-            for (const ClassMember& member : members) take(ranges_[codes[member.row]]);
+        if (++visit_ == 0) {
+            // The numbers went round: entries of old classes could pass for new ones.
+            std::fill(firstDecisions_.begin(), firstDecisions_.end(), FirstDecision{});
+            visit_ = 1;
         }
-        if (open) return false;
+        for (const ClassMember& member : partition.OpenClass(k)) {
+            FirstDecision& first = firstDecisions_[codeOf(member.row)];
+            if (first.visit != visit_)
+                first = {visit_, member.decision};
+            else if (first.decision != member.decision)
+                return false;
+        }
     }
     return true;
 }

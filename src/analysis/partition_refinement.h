@@ -49,9 +49,12 @@ public:
     void Refine(RowPartition& partition, size_t attribute);
     // The same, leaving the partition as it is and the result in `refined`.
     void RefineInto(const RowPartition& partition, size_t attribute, RowPartition& refined);
-    // Whether refining by the attribute would settle the partition, that is
-    // |POS(S ∪ {attribute})| = |POS(B)|; it stops at the first class left open.
-    bool SettledBy(const RowPartition& partition, size_t attribute);
+    // Whether refining by the attributes would settle the partition, that is
+    // |POS(S ∪ attributes)| = |POS(B)|; it stops at the first class left open.
+    // One attribute, or two that CanPair: their codes are then read as pairs,
+    // and the partition refined by the first is never built.
+    bool SettledBy(const RowPartition& partition, std::span<const size_t> attributes);
+    bool CanPair(size_t first, size_t second) const;
     // Refines by each attribute in turn, stopping once settled.
     void RefineBy(RowPartition& partition, std::span<const size_t> attributes);
     // |POS(S ∪ {a})| for every attribute a of B, the partition's S unchanged:
@@ -95,11 +98,26 @@ private:
     // PositiveWithEach over row-by-row tally numbers of that type.
     template <typename TallyNumber>
     void WeighEach(const RowPartition& partition, const std::vector<TallyNumber>& tallyOf);
+    // SettledBy for the codes given row by row by `codeOf`.
+    template <typename CodeOf>
+    bool SettledByCodes(const RowPartition& partition, CodeOf codeOf);
 
     const DistinctRows& rows_;
     RowPartition whole_;
     std::vector<Bucket> buckets_;  // per code; all empty between two calls
-    std::vector<DecisionRange> ranges_;  // per code, for SettledBy; all empty between two calls
+    // The decision of the first row of the class numbered `visit` met with a
+    // code: the part of that code stays open when a row of another decision
+    // comes (one of the two is then a single decision). Numbering the classes
+    // spares emptying the entries after each.
+    struct FirstDecision {
+        uint32_t visit = 0;
+        int32_t decision = 0;
+    };
+    // Per code or pair of codes, for SettledBy. As many as there are rows (or
+    // codes of an attribute, when more), which takes in the pairs of most
+    // attributes of few values.
+    std::vector<FirstDecision> firstDecisions_;
+    uint32_t visit_ = 0;  // the number of the class SettledBy looked at last
     std::vector<uint32_t> touched_;
     RowPartition refined_;  // the result of Refine, swapped in; kept for its memory
     std::vector<uint32_t> firstTally_;  // per attribute, where its tallies start in `tallies_`

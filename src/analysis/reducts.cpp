@@ -120,12 +120,16 @@ public:
     size_t Count() const { return candidates_.size(); }
 
     // The first candidate by size, then by attributes in table order.
-    const AttributeSet& First() const {
-        return *std::min_element(candidates_.begin(), candidates_.end(), [](const AttributeSet& a, const AttributeSet& b) {
-            return Precedes(a, b);
-        });
+    const AttributeSet& First() {
+        if (!sorted_) {
+            std::sort(candidates_.begin(), candidates_.end(), [](const AttributeSet& a, const AttributeSet& b) {
+                return Precedes(b, a);
+            });
+            sorted_ = true;
+        }
+        return candidates_.back();
     }
-    void Remove(const AttributeSet& candidate) { std::erase(candidates_, candidate); }
+    void RemoveFirst() { candidates_.pop_back(); }
 
     // A new clause, met by no candidate that Remove has taken out. Every
     // candidate that misses it gives way to its minimal extensions by one
@@ -152,6 +156,7 @@ public:
         }
         clauses_.push_back(clause);
         candidates_ = std::move(next);
+        sorted_ = false;
     }
 
 private:
@@ -181,7 +186,8 @@ private:
     }
 
     std::vector<AttributeSet> clauses_;
-    std::vector<AttributeSet> candidates_;
+    std::vector<AttributeSet> candidates_;  // once sorted, the first last
+    bool sorted_ = true;
 };
 
 // The partitions of the prefixes of the candidate checked last: candidates
@@ -228,23 +234,23 @@ ReductList FindAllReducts(PartitionRefiner& refiner, size_t most) {
     while (!transversals.Empty()) {
         const AttributeSet candidate = transversals.First();
         const std::vector<size_t> members = candidate.Members();
-        // The last attribute is only tried on the partition of the others:
-        // most candidates checked are reducts, and need no partition of their own.
+        // The last attribute, or the last two when their codes pair up, is
+        // only tried on the partition of the others: most candidates checked
+        // are reducts, and need no partition of their own.
         const std::span<const size_t> all(members);
-        const RowPartition& before = prefixes.Of(all.first(all.empty() ? 0 : all.size() - 1));
-        if (!before.Settled() && (all.empty() || !refiner.SettledBy(before, all.back()))) {
-            RowPartition partition;
-            if (all.empty())
-                partition = before;
-            else
-                refiner.RefineInto(before, all.back(), partition);
+        const bool pair = all.size() >= 2 && refiner.CanPair(all.end()[-2], all.back());
+        const std::span<const size_t> last = all.last(std::min<size_t>(all.size(), pair ? 2 : 1));
+        const RowPartition& before = prefixes.Of(all.first(all.size() - last.size()));
+        if (!before.Settled() && (last.empty() || !refiner.SettledBy(before, last))) {
+            RowPartition partition = before;
+            refiner.RefineBy(partition, last);
             for (const AttributeSet& clause : UnmetClauses(rows, partition)) transversals.AddClause(clause);
             if (transversals.Count() > kMostCandidates) return list;
             continue;
         }
         if (list.reducts.size() == most) return list;
         list.reducts.push_back(candidate);
-        transversals.Remove(candidate);
+        transversals.RemoveFirst();
     }
     list.complete = true;
     return list;
