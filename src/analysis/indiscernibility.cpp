@@ -83,7 +83,7 @@ public:
                 length |= size_t{byte & 0x7Fu} << shift;
                 if (byte <= 0x7F) break;
             }
-            if (length != text.size() || std::memcmp(key, text.data(), length) != 0) return false;
+            if (std::string_view(key, length) != text) return false;  // an empty cell has no bytes to compare
             key += length;
         }
         return true;

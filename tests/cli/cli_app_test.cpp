@@ -189,7 +189,7 @@ TEST(Cli, ToolkitFormatsWriteTheAskedFilesToo) {
 TEST(Cli, AnEndlessInputWithinTheLimitsIsReadOnlyAsFarAsItCounts) {
     const CliRun zeros = RunWith({"/dev/zero", "--attributes", "all"});
     EXPECT_EQ(zeros.exitCode, 1);
-    EXPECT_EQ(zeros.err, "B\xC5\x82\xC4\x85" "d! Z\xC5\x82y plik!\n");
+    EXPECT_EQ(zeros.err, "aproksymator-cli: /dev/zero: B\xC5\x82\xC4\x85" "d! Z\xC5\x82y plik!\n");
 
     FedPipe lines("", "1 0 1 \n", size_t{1} << 30);
     const CliRun run = RunWith({lines.Path(), "--attributes", "all", "--table", "/dev/null"});
@@ -221,7 +221,7 @@ TEST(CliDeathTest, NoLimitsReadsAnEndlessInputUntilMemoryRunsOut) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the address sanitizer needs far more address space than the limit leaves";
 #endif
-    EXPECT_EXIT(RunWithoutLimitsOnAnEndlessInput(), ::testing::ExitedWithCode(1), "^Out of memory\\.\n$");
+    EXPECT_EXIT(RunWithoutLimitsOnAnEndlessInput(), ::testing::ExitedWithCode(1), "^aproksymator-cli: Out of memory\\.\n$");
 }
 
 }  // namespace

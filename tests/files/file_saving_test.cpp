@@ -111,7 +111,7 @@ TEST(TableFileContent, EndsOnTheLineThatTellsThereAreMore) {
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->attributes, 2);
     EXPECT_EQ(counts->objects, kMaxObjects);
-    EXPECT_EQ(table.Cell(1, 1), "a");
+    EXPECT_EQ(table.Cell(1, 1), "a,b,c");
     for (int32_t col = 1; col <= 3; ++col) EXPECT_EQ(table.Cell(col, kMaxObjects), col == 2 ? "0" : "1");
 }
 
