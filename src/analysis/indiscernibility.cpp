@@ -1,6 +1,7 @@
 #include "analysis/indiscernibility.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -38,6 +39,8 @@ uint64_t HashText(uint64_t hash, std::string_view text) {
     for (int shift = 0; at < text.size(); ++at, shift += 8) last ^= uint64_t{static_cast<unsigned char>(text[at])} << shift;
     return std::rotl((hash ^ last) * kHashMultiplier, kHashRotation);
 }
+
+constexpr size_t kLookupBatch = 16;
 
 // The columns of one step, read from the objects' rows in place.
 class StepColumns {
@@ -117,31 +120,54 @@ public:
         keys_.clear();
     }
 
-    // The new class of an object of that old class; counts the object as one
-    // of its members.
-    int32_t Join(const StepColumns& columns, int32_t object, int32_t oldClass) {
+    // One object on its way into a new class, with what its lookup needs.
+    struct Lookup {
+        CellStore::PackedRow row;
+        uint32_t hash;  // the low bits pick the slot and serve as a quick check: the slot count never reaches 2^32
+        int32_t oldClass;
+    };
+
+    // The lookup of an object of that old class; asks for its first slot.
+    Lookup Prepare(const StepColumns& columns, int32_t object, int32_t oldClass) const {
         const CellStore::PackedRow row = columns.Row(object);
-        // The low bits pick the slot and serve as a quick check: the slot count never reaches 2^32.
         const auto hash = static_cast<uint32_t>(Mix(columns.Hash(row) + kHashMultiplier * uint64_t(oldClass + 1)));
-        for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+        __builtin_prefetch(&slots_[hash & mask_]);
+        return {row, hash, oldClass};
+    }
+    // Asks for the class that the first slot names, if it may be the one.
+    void PrefetchClass(const Lookup& lookup) const {
+        const Slot& slot = slots_[lookup.hash & mask_];
+        if (slot.newClass != kEmptySlot && slot.hash == lookup.hash) __builtin_prefetch(&classes_[Index(slot.newClass)]);
+    }
+    // Asks for the copy of that class's texts.
+    void PrefetchTexts(const Lookup& lookup) const {
+        const Slot& slot = slots_[lookup.hash & mask_];
+        if (slot.newClass == kEmptySlot || slot.hash != lookup.hash) return;
+        const size_t keyAt = classes_[Index(slot.newClass)].keyAt;
+        if (keyAt != kNoKey) __builtin_prefetch(keys_.data() + keyAt);
+    }
+
+    // The new class of the object; counts the object as one of its members.
+    int32_t Join(const StepColumns& columns, int32_t object, const Lookup& lookup) {
+        for (size_t at = lookup.hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.newClass == kEmptySlot) {
                 const auto newClass = static_cast<int32_t>(classes_.size());
-                slot = {hash, newClass};
-                classes_.push_back({kNoKey, object, oldClass, 1});
+                slot = {lookup.hash, newClass};
+                classes_.push_back({kNoKey, object, lookup.oldClass, 1});
                 if (2 * classes_.size() > slots_.size()) Grow();
                 return newClass;
             }
-            if (slot.hash != hash) continue;
-            NewClass& candidate = classes_[static_cast<size_t>(slot.newClass)];
-            if (candidate.oldClass == oldClass && SameTexts(columns, candidate, row)) {
+            if (slot.hash != lookup.hash) continue;
+            NewClass& candidate = classes_[Index(slot.newClass)];
+            if (candidate.oldClass == lookup.oldClass && SameTexts(columns, candidate, lookup.row)) {
                 ++candidate.members;
                 return slot.newClass;
             }
         }
     }
 
-    bool Alone(int32_t newClass) const { return classes_[static_cast<size_t>(newClass)].members == 1; }
+    bool Alone(int32_t newClass) const { return classes_[Index(newClass)].members == 1; }
     int32_t Count() const { return static_cast<int32_t>(classes_.size()); }
 
 private:
@@ -154,6 +180,7 @@ private:
     };
 
     static constexpr size_t kNoKey = SIZE_MAX;
+    static size_t Index(int32_t newClass) { return static_cast<size_t>(newClass); }
 
     struct NewClass {
         size_t keyAt;  // where a copy of its texts starts in keys_, or kNoKey
@@ -219,10 +246,22 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
         const size_t count = step + 1 == steps ? columns.size() - first : kColumnsPerStep;
         const StepColumns stepColumns(table, columns.data() + first, count);
         split.Clear(unsettled.size());
-        for (size_t k = 0; k < unsettled.size(); ++k) {
-            const int32_t object = unsettled[k];
-            int32_t& objectClass = classOf[static_cast<size_t>(object)];
-            objectClass = split.Join(stepColumns, object, objectClass);
+        // A batch at a time, in stages: each stage asks for what the next one
+        // reads (the slot, the class, the copy of its texts), so the objects of
+        // a batch wait for memory together rather than one after another.
+        std::array<ClassSplit::Lookup, kLookupBatch> batch;
+        for (size_t k = 0; k < unsettled.size(); k += kLookupBatch) {
+            const size_t size = std::min(kLookupBatch, unsettled.size() - k);
+            for (size_t b = 0; b < size; ++b) {
+                const int32_t object = unsettled[k + b];
+                batch[b] = split.Prepare(stepColumns, object, classOf[static_cast<size_t>(object)]);
+            }
+            for (size_t b = 0; b < size; ++b) split.PrefetchClass(batch[b]);
+            for (size_t b = 0; b < size; ++b) split.PrefetchTexts(batch[b]);
+            for (size_t b = 0; b < size; ++b) {
+                const int32_t object = unsettled[k + b];
+                classOf[static_cast<size_t>(object)] = split.Join(stepColumns, object, batch[b]);
+            }
         }
         // Settled objects take the ids from 0 up, in the order they settle.
         size_t kept = 0;
