@@ -98,10 +98,10 @@ void BM_LoadMillionObjects(benchmark::State& state) {
     for (auto _ : state) {
         Session session(kNoLimits);
         if (csv) {
-            const std::string content = ReadWholeFile(file);
+            const CsvFile csvFile(file);
             CsvLayout layout;
-            layout.encoding = DetectTextEncoding(content);
-            session.LoadCsvTable(content, layout);
+            layout.encoding = csvFile.DetectEncoding();
+            session.LoadCsvTable(csvFile, layout);
         } else {
             session.LoadTableFile(file);
         }

@@ -1,7 +1,6 @@
 #include "cli/table_input.h"
 
 #include "files/csv_table_load.h"
-#include "files/file_io.h"
 #include "model/cp1250.h"
 #include "texts/program_texts.h"
 
@@ -10,14 +9,14 @@ namespace apx::cli {
 namespace {
 
 void LoadCsv(const CliOptions& options, Session& session) {
-    const std::string content = ReadWholeFile(options.tablePath);
+    const CsvFile file(options.tablePath);
     CsvLayout layout;
-    layout.encoding = options.encoding ? *options.encoding : DetectTextEncoding(content);
+    layout.encoding = options.encoding ? *options.encoding : file.DetectEncoding();
     layout.delimiter = options.delimiter;
     layout.header = options.header;
     if (options.decision) layout.decision = TextFromUtf8(*options.decision, layout.encoding);
     try {
-        session.LoadCsvTable(content, layout);
+        session.LoadCsvTable(file, layout);
     } catch (const CsvRefused& refusal) {
         std::string where = options.tablePath;
         if (refusal.Line() > 0) where += ", linia " + std::to_string(refusal.Line());

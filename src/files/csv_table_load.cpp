@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/file_io.h"
 #include "model/cell_store.h"
 #include "model/decision_table.h"
 
@@ -49,167 +50,34 @@ size_t ColumnNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? number : 0;
 }
 
-// The fields of the row being read, packed one after another.
+// The fields of the first row, packed one after another: its shape and
+// names are known only once it has ended.
 class RowFields {
 public:
-    void Clear() {
-        bytes_.clear();
-        ends_.clear();
-    }
     void Add(const char* text, size_t size) {
         bytes_.append(text, size);
         ends_.push_back(bytes_.size());
     }
     size_t Count() const { return ends_.size(); }
-    // The bytes the fields take in a grid row, where an empty one is " ".
-    size_t RowBytes() const {
-        size_t bytes = bytes_.size();
-        for (size_t k = 0; k < Count(); ++k) bytes += Field(k).empty() ? 1 : 0;
-        return bytes;
-    }
     std::string_view Field(size_t k) const {
         const size_t begin = k == 0 ? 0 : ends_[k - 1];
         return std::string_view(bytes_).substr(begin, ends_[k] - begin);
     }
-    // Line ends inside quoted fields: how many lines the row spans beyond its last.
-    int64_t InnerLineEnds() const { return std::count(bytes_.begin(), bytes_.end(), '\n'); }
 
 private:
     std::string bytes_;
     std::vector<size_t> ends_;
 };
 
-// Gathers the rows of a file from libcsv's callbacks as grid rows: the object
-// label, the attributes in file order, the decision last. The callbacks are
-// called from C, so nothing may be thrown through them: the first refusal or
-// failure is kept, later callbacks do nothing, and the reader checks after
-// each line.
-class CsvRowCollector {
-public:
-    CsvRowCollector(const CsvLayout& layout, char delimiter) : layout_(layout), delimiter_(delimiter) {}
-
-    static void OnField(void* text, size_t size, void* self) {
-        auto& collector = *static_cast<CsvRowCollector*>(self);
-        if (collector.Stopped()) return;
-        collector.Guard([&] { collector.current_.Add(static_cast<const char*>(text), size); });
+// Where the first line ends (outside quotes), if it has ended within the content.
+std::optional<size_t> FirstLineEnd(std::string_view content) {
+    bool quoted = false;
+    for (size_t at = 0; at < content.size(); ++at) {
+        if (content[at] == kQuote) quoted = !quoted;
+        if (!quoted && (content[at] == '\n' || content[at] == '\r')) return at;
     }
-    static void OnRowEnd(int /*terminator*/, void* self) {
-        auto& collector = *static_cast<CsvRowCollector*>(self);
-        if (collector.Stopped()) return;
-        collector.Guard([&] { collector.EndRow(); });
-    }
-
-    void StartLine(int64_t line) { line_ = line; }
-    bool Stopped() const { return refusal_ || failure_; }
-    // Throws what stopped the reading, if anything did.
-    void ThrowIfStopped() const {
-        if (failure_) std::rethrow_exception(failure_);
-        if (refusal_) throw *refusal_;
-    }
-
-    bool SawAnyRow() const { return width_ != 0; }
-    size_t Width() const { return width_; }
-    std::vector<PackedTexts>& Rows() { return rows_; }
-    // The labels of row 0, attributes first and the decision last.
-    std::vector<std::string> Labels() const {
-        std::vector<std::string> labels;
-        for (size_t k = 0; k < width_; ++k)
-            if (k != decisionField_) labels.push_back(names_[k]);
-        labels.push_back(names_[decisionField_]);
-        return labels;
-    }
-
-private:
-    template <typename Step>
-    void Guard(const Step& step) {
-        try {
-            step();
-        } catch (const CsvRefused& refusal) {
-            refusal_ = refusal;
-        } catch (...) {
-            failure_ = std::current_exception();
-        }
-    }
-
-    void EndRow() {
-        const bool first = width_ == 0;
-        if (first) TakeShape();
-        if (current_.Count() != width_) {
-            throw CsvRefused("liczba pól " + std::to_string(current_.Count()) +
-                                 (layout_.header ? ", a w nagłówku " : ", a w pierwszym wierszu ") +
-                                 std::to_string(width_),
-                             line_ - current_.InnerLineEnds());
-        }
-        if (!(first && layout_.header)) AddRow();
-        current_.Clear();
-    }
-
-    // The first row fixes the number of fields, names the columns (or is the
-    // first object) and so tells which field is the decision.
-    void TakeShape() {
-        width_ = current_.Count();
-        if (width_ > static_cast<size_t>(std::numeric_limits<int32_t>::max() - 1))
-            throw CsvRefused("za dużo kolumn", line_ - current_.InnerLineEnds());
-        if (width_ < 2) {
-            throw CsvRefused("tylko jedna kolumna (pola rozdziela " + DelimiterName(delimiter_) +
-                                 "); tablica potrzebuje co najmniej dwóch: atrybutu i decyzji",
-                             line_ - current_.InnerLineEnds());
-        }
-        decisionField_ = FindDecisionField();
-        names_.resize(width_);
-        size_t attribute = 0;
-        for (size_t k = 0; k < width_; ++k) {
-            const bool isDecision = k == decisionField_;
-            if (!isDecision) ++attribute;
-            if (layout_.header) names_[k] = current_.Field(k);
-            if (names_[k].empty()) names_[k] = isDecision ? std::string(kDecisionLabel) : AttributeLabel(attribute);
-        }
-        std::unordered_set<std::string_view> seen;
-        for (const std::string& name : names_) {
-            if (!seen.insert(name).second)
-                throw CsvRefused("nazwa kolumny \"" + TextToUtf8(name, layout_.encoding) + "\" powtarza się",
-                                 line_ - current_.InnerLineEnds());
-        }
-    }
-
-    size_t FindDecisionField() const {
-        if (!layout_.decision) return width_ - 1;
-        const std::string& wanted = *layout_.decision;
-        if (layout_.header) {
-            for (size_t k = 0; k < width_; ++k)
-                if (current_.Field(k) == wanted) return k;
-        }
-        const size_t number = ColumnNumber(wanted);
-        if (number >= 1 && number <= width_) return number - 1;
-        throw CsvRefused("nie ma kolumny decyzji \"" + TextToUtf8(wanted, layout_.encoding) +
-                         "\" (kolumn: " + std::to_string(width_) + ")");
-    }
-
-    void AddRow() {
-        if (rows_.size() >= static_cast<size_t>(std::numeric_limits<int32_t>::max() - 1))
-            throw CsvRefused("za dużo wierszy");
-        const std::string_view label = ObjectLabel(static_cast<int64_t>(rows_.size()) + 1, label_);
-        PackedTexts row;
-        row.Reserve(width_ + 1, label.size() + current_.RowBytes());
-        row.Add(label);
-        for (size_t k = 0; k < width_; ++k)
-            if (k != decisionField_) row.Add(current_.Field(k));
-        row.Add(current_.Field(decisionField_));
-        rows_.push_back(std::move(row));
-    }
-
-    const CsvLayout& layout_;
-    char delimiter_;
-    RowFields current_;
-    size_t width_ = 0;  // the first row's number of fields; 0 until it has been read
-    size_t decisionField_ = 0;
-    std::vector<std::string> names_;
-    std::vector<PackedTexts> rows_;
-    LabelBuffer label_{};
-    int64_t line_ = 1;
-    std::optional<CsvRefused> refusal_;
-    std::exception_ptr failure_;
-};
+    return std::nullopt;
+}
 
 class CsvParser {
 public:
@@ -223,40 +91,229 @@ public:
     CsvParser(const CsvParser&) = delete;
     CsvParser& operator=(const CsvParser&) = delete;
 
-    void Parse(std::string_view bytes, CsvRowCollector& collector) {
-        const size_t parsed = csv_parse(&parser_, bytes.data(), bytes.size(), CsvRowCollector::OnField,
-                                        CsvRowCollector::OnRowEnd, &collector);
+    template <typename Rows>
+    void Parse(std::string_view bytes, Rows& rows) {
+        const size_t parsed = csv_parse(&parser_, bytes.data(), bytes.size(), Rows::OnField, Rows::OnRowEnd, &rows);
         if (parsed != bytes.size()) throw std::bad_alloc();  // the only error outside strict mode
     }
-    void Finish(CsvRowCollector& collector) {
-        if (csv_fini(&parser_, CsvRowCollector::OnField, CsvRowCollector::OnRowEnd, &collector) != 0)
-            throw std::bad_alloc();
+    template <typename Rows>
+    void Finish(Rows& rows) {
+        if (csv_fini(&parser_, Rows::OnField, Rows::OnRowEnd, &rows) != 0) throw std::bad_alloc();
     }
 
 private:
     csv_parser parser_{};
 };
 
-// Feeds the content to the parser a line at a time, so that a refused row
-// can be placed on its line.
-void CollectRows(std::string_view content, CsvParser& parser, CsvRowCollector& collector) {
-    int64_t line = 1;
-    while (!content.empty()) {
-        const void* lineFeed = std::memchr(content.data(), '\n', content.size());
-        const size_t length =
-            lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - content.data()) + 1 : content.size();
-        collector.StartLine(line);
-        parser.Parse(content.substr(0, length), collector);
-        collector.ThrowIfStopped();
-        content.remove_prefix(length);
-        if (lineFeed) ++line;
-    }
-    collector.StartLine(line);
-    parser.Finish(collector);
-    collector.ThrowIfStopped();
-}
-
 }  // namespace
+
+// libcsv calls back from C, so nothing may be thrown through it: the first
+// refusal or failure is kept, later callbacks do nothing, and the reader
+// checks after each line it hands over.
+class CsvTableReader::State {
+public:
+    explicit State(const CsvLayout& layout) : layout_(layout) {}
+
+    void Feed(std::string_view piece) {
+        if (!parser_) {
+            // The delimiter is found from the first line, so that is waited for.
+            firstLine_.append(piece);
+            if (layout_.delimiter || FirstLineEnd(firstLine_)) Start();
+            return;
+        }
+        Parse(piece);
+    }
+
+    void Finish(TextGrid& table, AttributeList& attributes) {
+        if (!parser_) Start();
+        parser_->Finish(*this);
+        ThrowIfStopped();
+        if (width_ == 0) throw CsvRefused("plik jest pusty");
+        if (objects_ == 0) throw CsvRefused("plik ma nagłówek, ale nie ma wierszy z danymi");
+
+        const auto attributeCount = static_cast<int32_t>(width_ - 1);
+        table.ReplaceCells(std::move(cells_));
+        UpdateGrid(table, attributes, attributeCount, objects_);
+        attributes.Empty();
+        int32_t column = 1;
+        for (size_t k = 0; k < width_; ++k) {
+            if (k == decisionField_) continue;
+            table.SetCell(column++, 0, names_[k]);
+            attributes.Append(names_[k]);
+        }
+        table.SetCell(column, 0, names_[decisionField_]);
+    }
+
+    static void OnField(void* text, size_t size, void* self) {
+        auto& reader = *static_cast<State*>(self);
+        if (reader.Stopped()) return;
+        reader.Guard([&] { reader.TakeField(static_cast<const char*>(text), size); });
+    }
+    static void OnRowEnd(int /*terminator*/, void* self) {
+        auto& reader = *static_cast<State*>(self);
+        if (reader.Stopped()) return;
+        reader.Guard([&] { reader.EndRow(); });
+    }
+
+private:
+    void Start() {
+        std::string_view content = firstLine_;
+        if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+        delimiter_ = layout_.delimiter.value_or(DetectCsvDelimiter(content));
+        parser_.emplace(delimiter_);
+        Parse(content);
+        std::string().swap(firstLine_);
+    }
+
+    // A line at a time, so that a refused row can be placed on its line.
+    void Parse(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const void* lineFeed = std::memchr(bytes.data(), '\n', bytes.size());
+            const size_t length =
+                lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - bytes.data()) + 1 : bytes.size();
+            parser_->Parse(bytes.substr(0, length), *this);
+            ThrowIfStopped();
+            bytes.remove_prefix(length);
+            if (lineFeed) ++line_;
+        }
+    }
+
+    bool Stopped() const { return refusal_ || failure_; }
+    void ThrowIfStopped() const {
+        if (failure_) std::rethrow_exception(failure_);
+        if (refusal_) throw *refusal_;
+    }
+
+    template <typename Step>
+    void Guard(const Step& step) {
+        try {
+            step();
+        } catch (const CsvRefused& refusal) {
+            refusal_ = refusal;
+        } catch (...) {
+            failure_ = std::current_exception();
+        }
+    }
+
+    // The line the current row began on.
+    int64_t RowLine() const { return line_ - rowLineEnds_; }
+
+    void TakeField(const char* text, size_t size) {
+        if (size > 0) rowLineEnds_ += std::count(text, text + size, '\n');
+        const size_t field = fields_++;
+        if (width_ == 0) {
+            firstRow_.Add(text, size);
+            return;
+        }
+        if (field == 0) StartObject();
+        if (field == decisionField_)
+            decision_.assign(text, size);
+        else if (field < width_)  // more fields than the first row's only get counted
+            row_.Add(std::string_view(text, size));
+    }
+
+    void StartObject() {
+        if (objects_ >= std::numeric_limits<int32_t>::max() - 1) throw CsvRefused("za dużo wierszy");
+        row_.Clear();
+        row_.Add(ObjectLabel(int64_t{objects_} + 1, label_));
+    }
+
+    void EndRow() {
+        if (width_ == 0) {
+            TakeShape();
+            if (!layout_.header) AddFirstRowAsObject();
+        } else {
+            if (fields_ != width_) {
+                throw CsvRefused("liczba pól " + std::to_string(fields_) +
+                                     (layout_.header ? ", a w nagłówku " : ", a w pierwszym wierszu ") +
+                                     std::to_string(width_),
+                                 RowLine());
+            }
+            AddObject();
+        }
+        fields_ = 0;
+        rowLineEnds_ = 0;
+    }
+
+    void AddObject() {
+        row_.Add(decision_);
+        cells_.AssignRow(++objects_, row_, row_.Count());
+    }
+
+    void AddFirstRowAsObject() {
+        StartObject();
+        for (size_t k = 0; k < width_; ++k)
+            if (k != decisionField_) row_.Add(firstRow_.Field(k));
+        decision_ = firstRow_.Field(decisionField_);
+        AddObject();
+    }
+
+    // The first row fixes the number of fields, names the columns (or is the
+    // first object) and so tells which field is the decision.
+    void TakeShape() {
+        width_ = fields_;
+        if (width_ > static_cast<size_t>(std::numeric_limits<int32_t>::max() - 1))
+            throw CsvRefused("za dużo kolumn", RowLine());
+        if (width_ < 2) {
+            throw CsvRefused("tylko jedna kolumna (pola rozdziela " + DelimiterName(delimiter_) +
+                                 "); tablica potrzebuje co najmniej dwóch: atrybutu i decyzji",
+                             RowLine());
+        }
+        decisionField_ = FindDecisionField();
+        names_.resize(width_);
+        size_t attribute = 0;
+        for (size_t k = 0; k < width_; ++k) {
+            const bool isDecision = k == decisionField_;
+            if (!isDecision) ++attribute;
+            if (layout_.header) names_[k] = firstRow_.Field(k);
+            if (names_[k].empty()) names_[k] = isDecision ? std::string(kDecisionLabel) : AttributeLabel(attribute);
+        }
+        std::unordered_set<std::string_view> seen;
+        for (const std::string& name : names_) {
+            if (!seen.insert(name).second)
+                throw CsvRefused("nazwa kolumny \"" + TextToUtf8(name, layout_.encoding) + "\" powtarza się",
+                                 RowLine());
+        }
+    }
+
+    size_t FindDecisionField() const {
+        if (!layout_.decision) return width_ - 1;
+        const std::string& wanted = *layout_.decision;
+        if (layout_.header) {
+            for (size_t k = 0; k < width_; ++k)
+                if (firstRow_.Field(k) == wanted) return k;
+        }
+        const size_t number = ColumnNumber(wanted);
+        if (number >= 1 && number <= width_) return number - 1;
+        throw CsvRefused("nie ma kolumny decyzji \"" + TextToUtf8(wanted, layout_.encoding) +
+                         "\" (kolumn: " + std::to_string(width_) + ")");
+    }
+
+    const CsvLayout& layout_;
+    std::string firstLine_;  // the content until the first line has ended, when the delimiter is to be found
+    char delimiter_ = ',';
+    std::optional<CsvParser> parser_;
+    int64_t line_ = 1;          // the line being handed over, counted by LF line ends
+    size_t fields_ = 0;         // in the row so far
+    int64_t rowLineEnds_ = 0;   // line ends inside the row's quoted fields so far
+    RowFields firstRow_;
+    size_t width_ = 0;  // the first row's number of fields; 0 until it has been read
+    size_t decisionField_ = 0;
+    std::vector<std::string> names_;
+    // The object being read: kept from row to row for its room.
+    PackedTexts row_;
+    std::string decision_;
+    LabelBuffer label_{};
+    int32_t objects_ = 0;
+    CellStore cells_;
+    std::optional<CsvRefused> refusal_;
+    std::exception_ptr failure_;
+};
+
+CsvTableReader::CsvTableReader(const CsvLayout& layout) : state_(std::make_unique<State>(layout)) {}
+CsvTableReader::~CsvTableReader() = default;
+void CsvTableReader::Feed(std::string_view piece) { state_->Feed(piece); }
+void CsvTableReader::Finish(TextGrid& table, AttributeList& attributes) { state_->Finish(table, attributes); }
 
 char DetectCsvDelimiter(std::string_view content) {
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
@@ -274,28 +331,33 @@ char DetectCsvDelimiter(std::string_view content) {
 }
 
 void LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table, AttributeList& attributes) {
-    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
-    const char delimiter = layout.delimiter.value_or(DetectCsvDelimiter(content));
-    CsvRowCollector collector(layout, delimiter);
-    {
-        CsvParser parser(delimiter);
-        CollectRows(content, parser, collector);
-    }
-    if (!collector.SawAnyRow()) throw CsvRefused("plik jest pusty");
-    std::vector<PackedTexts>& rows = collector.Rows();
-    if (rows.empty()) throw CsvRefused("plik ma nagłówek, ale nie ma wierszy z danymi");
+    CsvTableReader reader(layout);
+    reader.Feed(content);
+    reader.Finish(table, attributes);
+}
 
-    const auto attributeCount = static_cast<int32_t>(collector.Width() - 1);
-    const auto objectCount = static_cast<int32_t>(rows.size());
-    UpdateGrid(table, attributes, attributeCount, objectCount);
-    for (int32_t r = 1; r <= objectCount; ++r) table.RowView(r).Replace(std::move(rows[static_cast<size_t>(r - 1)]));
-    const std::vector<std::string> labels = collector.Labels();
-    attributes.Empty();
-    for (int32_t j = 1; j <= attributeCount + 1; ++j) {
-        const std::string& label = labels[static_cast<size_t>(j - 1)];
-        table.SetCell(j, 0, label);
-        if (j <= attributeCount) attributes.Append(label);
+CsvFile::CsvFile(std::filesystem::path path) : path_(std::move(path)) {
+    if (!std::filesystem::is_regular_file(path_)) content_ = ReadWholeFile(path_);
+}
+
+TextEncoding CsvFile::DetectEncoding() const {
+    if (content_) return DetectTextEncoding(*content_);
+    Utf8Check check;
+    ReadFileInPieces(path_, [&check](std::string_view piece) { return check.Feed(piece); });
+    return check.Valid() ? TextEncoding::Utf8 : TextEncoding::Windows1250;
+}
+
+void CsvFile::Load(const CsvLayout& layout, TextGrid& table, AttributeList& attributes) const {
+    if (content_) {
+        LoadCsvTable(*content_, layout, table, attributes);
+        return;
     }
+    CsvTableReader reader(layout);
+    ReadFileInPieces(path_, [&reader](std::string_view piece) {
+        reader.Feed(piece);
+        return true;
+    });
+    reader.Finish(table, attributes);
 }
 
 }  // namespace apx

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,5 +60,41 @@ char DetectCsvDelimiter(std::string_view content);
 // name, a decision that names no column and a row with another number of
 // fields than the first.
 void LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table, AttributeList& attributes);
+
+// Reads a CSV file handed over a piece at a time, straight into cells of its
+// own; once the whole file has been read the table takes them and is laid out
+// as LoadCsvTable says. Feed and Finish throw what LoadCsvTable throws: a
+// refused file changes nothing.
+class CsvTableReader {
+public:
+    explicit CsvTableReader(const CsvLayout& layout);
+    ~CsvTableReader();
+    CsvTableReader(const CsvTableReader&) = delete;
+    CsvTableReader& operator=(const CsvTableReader&) = delete;
+
+    void Feed(std::string_view piece);
+    void Finish(TextGrid& table, AttributeList& attributes);
+
+private:
+    class State;
+    std::unique_ptr<State> state_;
+};
+
+// A CSV file to load. A regular file is read in pieces, as often as needed,
+// and never held whole; anything else (a pipe) can be read only once, so its
+// content is kept. Throws FileFailure ("Cannot open file ...") when the file
+// cannot be opened or read.
+class CsvFile {
+public:
+    explicit CsvFile(std::filesystem::path path);
+    // UTF-8 when the whole file is well-formed UTF-8, else Windows-1250.
+    TextEncoding DetectEncoding() const;
+    // As LoadCsvTable.
+    void Load(const CsvLayout& layout, TextGrid& table, AttributeList& attributes) const;
+
+private:
+    std::filesystem::path path_;
+    std::optional<std::string> content_;
+};
 
 }  // namespace apx

@@ -154,6 +154,7 @@ void CellStore::HoldApart(size_t row, PackedTexts&& texts) {
     if (at == apart_.size()) apart_.emplace_back();
     if (row >= rows_.size()) rows_.resize(row + 1);
     const size_t count = texts.Count();
+    texts.bytes_.resize(texts.Bytes());  // a row held apart has no room beyond its texts
     apart_[at] = std::move(texts);
     rows_[row] = {static_cast<uint32_t>(at), static_cast<uint32_t>(count << 3 | Place::kApart | 2)};
 }
@@ -177,7 +178,6 @@ void CellStore::AssignRow(int32_t row, PackedTexts&& texts, size_t limit) {
     }
     if (count > kMostCellsInRow) throw std::bad_alloc();
     texts.ends_.resize(count);
-    texts.bytes_.resize(texts.ends_.back());
     HoldApart(static_cast<size_t>(row), std::move(texts));
 }
 

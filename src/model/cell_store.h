@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,18 +21,20 @@ class PackedTexts {
 public:
     void Reserve(size_t texts, size_t bytes) {
         ends_.reserve(texts);
-        bytes_.reserve(bytes);
+        if (bytes > bytes_.size()) bytes_.resize(bytes);
     }
+    // Copied in place with no call to the string's own out-of-line append: a
+    // table file's million rows add their texts here one by one.
     void Add(std::string_view text) {
         if (text.empty()) text = " ";
-        if (bytes_.size() + text.size() > UINT32_MAX) throw std::bad_alloc();
-        bytes_.append(text);
-        ends_.push_back(static_cast<uint32_t>(bytes_.size()));
+        const size_t begin = Bytes();
+        const size_t end = begin + text.size();
+        if (end > UINT32_MAX) throw std::bad_alloc();
+        if (end > bytes_.size()) bytes_.resize(std::max(end, 2 * bytes_.size()));
+        std::memcpy(bytes_.data() + begin, text.data(), text.size());
+        ends_.push_back(static_cast<uint32_t>(end));
     }
-    void Clear() {
-        ends_.clear();
-        bytes_.clear();
-    }
+    void Clear() { ends_.clear(); }
     size_t Count() const { return ends_.size(); }
     std::string_view Item(size_t k) const {
         const uint32_t begin = PackedBegin(ends_.data(), k);
@@ -40,7 +43,9 @@ public:
 
 private:
     friend class CellStore;
-    std::string bytes_;
+    size_t Bytes() const { return ends_.empty() ? 0 : ends_.back(); }
+
+    std::string bytes_;  // the texts, then room for more
     std::vector<uint32_t> ends_;
 };
 

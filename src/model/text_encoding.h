@@ -15,6 +15,20 @@ enum class TextEncoding { Windows1250, Utf8 };
 // otherwise Windows-1250.
 TextEncoding DetectTextEncoding(std::string_view content);
 
+// Whether content handed over a piece at a time is well-formed UTF-8, as
+// DetectTextEncoding judges it: a character cut between two pieces is judged
+// once the rest of it has come.
+class Utf8Check {
+public:
+    // False once the content cannot be UTF-8, so that reading may stop.
+    bool Feed(std::string_view piece);
+    bool Valid() const { return valid_ && cut_.empty(); }
+
+private:
+    std::string cut_;  // the start of a character that the last piece ended within
+    bool valid_ = true;
+};
+
 // A table's text in UTF-8, for a message or a terminal. Malformed UTF-8 in a
 // UTF-8 table is passed on as it stands.
 std::string TextToUtf8(std::string_view text, TextEncoding encoding);

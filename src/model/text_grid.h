@@ -79,6 +79,11 @@ public:
     std::string_view Cell(int32_t col, int32_t row) const { return cells_.Read(col, row); }
     void SetCell(int32_t col, int32_t row, std::string_view text);
     const CellStore& Store() const { return cells_; }
+    // Takes these cells in place of all its own, as one change.
+    void ReplaceCells(CellStore&& cells) {
+        cells_ = std::move(cells);
+        ReportCellsChanged();
+    }
     // Room in the store for that many rows, when a cell of each is about to be written.
     void ReserveRows(int32_t rows) { cells_.ReserveRows(static_cast<size_t>(std::max(rows, 0))); }
 

@@ -24,8 +24,8 @@ bool Session::LoadTableFile(const std::filesystem::path& path, TextEncoding enco
     return true;
 }
 
-void Session::LoadCsvTable(std::string_view content, const CsvLayout& layout) {
-    apx::LoadCsvTable(content, layout, table_, attributes_);
+void Session::LoadCsvTable(const CsvFile& file, const CsvLayout& layout) {
+    file.Load(layout, table_, attributes_);
     counts_ = {attributes_.Count(), table_.RowCount() - 1};
     encoding_ = layout.encoding;
 }

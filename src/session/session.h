@@ -55,7 +55,7 @@ public:
     bool LoadTableFile(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Windows1250);
     /// A CSV table with as many objects and attributes as it has, whatever
     /// the limits. Throws CsvRefused, with nothing changed.
-    void LoadCsvTable(std::string_view content, const CsvLayout& layout);
+    void LoadCsvTable(const CsvFile& file, const CsvLayout& layout);
     /// "Policz" on the ticked attributes and the counts. False, with nothing
     /// changed, when no attribute is ticked.
     bool Analyse(AnalysisProgress& progress);

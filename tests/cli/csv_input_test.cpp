@@ -7,11 +7,13 @@
 
 #include "cli/cli_app.h"
 #include "model/cp1250.h"
+#include "support/fed_pipe.h"
 #include "support/temp_folder.h"
 
 namespace apx::cli {
 namespace {
 
+using apx::testing::FedPipe;
 using apx::testing::ReadBytes;
 using apx::testing::TempFolder;
 
@@ -131,6 +133,25 @@ TEST(CsvInput, ColumnNamesOnTheCommandLineInUtf8) {
         << unknown.err;
     // The decision is no attribute.
     EXPECT_EQ(RunWith({csv.string(), "--attributes", "klasa", "--decision", "klasa"}).exitCode, 2);
+}
+
+// A file is read twice (its encoding first), a pipe only once: both give the same.
+TEST(CsvInput, APipeGivesWhatTheFileGives) {
+    TempFolder folder;
+    const std::string content = "klasa;p\xB3" "e\xE6\r\n1;k\r\n0;m\r\n1;k\r\n";
+    const auto csv = folder.Write("w.csv", content);
+    const std::vector<std::string> options = {"--input-format", "csv", "--attributes", "p\xC5\x82" "e\xC4\x87",
+                                              "--decision", "klasa", "--format", "summary"};
+    FedPipe pipe(content, " ", content.size());
+    std::vector<std::string> fromPipe = {pipe.Path()}, fromFile = {csv.string()};
+    fromPipe.insert(fromPipe.end(), options.begin(), options.end());
+    fromFile.insert(fromFile.end(), options.begin(), options.end());
+    const CliRun piped = RunWith(fromPipe);
+    pipe.Finish();
+    const CliRun read = RunWith(fromFile);
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, read.out);
 }
 
 TEST(CsvInput, ValuesWindows1250CannotHoldStayApartAndAreMarkedOnlyInTheTableFile) {

@@ -23,6 +23,22 @@ CsvLayout Layout(std::optional<std::string> decision = std::nullopt, bool header
     return layout;
 }
 
+// Whole, or handed over in pieces of a few bytes, as a file is read: any
+// cut (inside a quoted field, a line end or a character) must not matter.
+constexpr size_t kWhole = 0;
+constexpr size_t kPieceSizes[] = {kWhole, 1, 3};
+
+void Load(const std::string& content, const CsvLayout& layout, TextGrid& table, AttributeList& attributes,
+          size_t pieceSize) {
+    if (pieceSize == kWhole) {
+        LoadCsvTable(content, layout, table, attributes);
+        return;
+    }
+    CsvTableReader reader(layout);
+    for (size_t at = 0; at < content.size(); at += pieceSize) reader.Feed(std::string_view(content).substr(at, pieceSize));
+    reader.Finish(table, attributes);
+}
+
 struct LoadCase {
     const char* name;
     std::string content;
@@ -34,17 +50,20 @@ class CsvLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(CsvLoad, GivesTheTableALoadedTableFileWould) {
     const LoadCase& c = GetParam();
-    TextGrid table;
-    AttributeList attributes;
-    UpdateGrid(table, attributes, 1, 2);
-    attributes.TickAll();
-    LoadCsvTable(c.content, c.layout, table, attributes);
+    for (const size_t pieceSize : kPieceSizes) {
+        SCOPED_TRACE(pieceSize);
+        TextGrid table;
+        AttributeList attributes;
+        UpdateGrid(table, attributes, 1, 2);
+        attributes.TickAll();
+        Load(c.content, c.layout, table, attributes, pieceSize);
 
-    EXPECT_EQ(GridRows(table), c.grid);
-    ASSERT_EQ(attributes.Count(), table.ColCount() - 2);
-    for (int32_t k = 0; k < attributes.Count(); ++k) {
-        EXPECT_EQ(attributes.Caption(k), table.Cell(k + 1, 0));
-        EXPECT_FALSE(attributes.IsTicked(k));
+        EXPECT_EQ(GridRows(table), c.grid);
+        ASSERT_EQ(attributes.Count(), table.ColCount() - 2);
+        for (int32_t k = 0; k < attributes.Count(); ++k) {
+            EXPECT_EQ(attributes.Caption(k), table.Cell(k + 1, 0));
+            EXPECT_FALSE(attributes.IsTicked(k));
+        }
     }
 }
 
@@ -96,22 +115,25 @@ class CsvRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CsvRefusal, NamesTheFaultAndLeavesTheTableAsItWas) {
     const RefusalCase& c = GetParam();
-    TextGrid table;
-    AttributeList attributes;
-    UpdateGrid(table, attributes, 2, 3);
-    table.SetCell(1, 1, "kept");
-    attributes.SetTicked(1, true);
-    const Rows before = GridRows(table);
-    try {
-        LoadCsvTable(c.content, c.layout, table, attributes);
-        ADD_FAILURE() << "accepted";
-    } catch (const CsvRefused& refusal) {
-        EXPECT_EQ(refusal.what(), c.message);
-        EXPECT_EQ(refusal.Line(), c.line);
+    for (const size_t pieceSize : kPieceSizes) {
+        SCOPED_TRACE(pieceSize);
+        TextGrid table;
+        AttributeList attributes;
+        UpdateGrid(table, attributes, 2, 3);
+        table.SetCell(1, 1, "kept");
+        attributes.SetTicked(1, true);
+        const Rows before = GridRows(table);
+        try {
+            Load(c.content, c.layout, table, attributes, pieceSize);
+            ADD_FAILURE() << "accepted";
+        } catch (const CsvRefused& refusal) {
+            EXPECT_EQ(refusal.what(), c.message);
+            EXPECT_EQ(refusal.Line(), c.line);
+        }
+        EXPECT_EQ(GridRows(table), before);
+        EXPECT_EQ(attributes.Count(), 2);
+        EXPECT_TRUE(attributes.IsTicked(1));
     }
-    EXPECT_EQ(GridRows(table), before);
-    EXPECT_EQ(attributes.Count(), 2);
-    EXPECT_TRUE(attributes.IsTicked(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

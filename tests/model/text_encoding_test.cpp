@@ -8,8 +8,8 @@
 namespace apx {
 namespace {
 
-TEST(TextEncoding, Utf8OnlyWhenTheWholeContentIsWellFormed) {
-    const std::vector<std::pair<std::string, TextEncoding>> cases = {
+const std::vector<std::pair<std::string, TextEncoding>>& EncodingCases() {
+    static const std::vector<std::pair<std::string, TextEncoding>> cases = {
         {"", TextEncoding::Utf8},
         {"plain ascii, long enough for whole words at a time\r\n", TextEncoding::Utf8},
         {"wiek;p\xC5\x82" "e\xC4\x87\n\xD0\x96\xD1\x83\xD0\xBA", TextEncoding::Utf8},
@@ -19,7 +19,26 @@ TEST(TextEncoding, Utf8OnlyWhenTheWholeContentIsWellFormed) {
         {"\xED\xA0\x80", TextEncoding::Windows1250},                             // a surrogate
         {"abcdefg\xF3rna abcdefgh", TextEncoding::Windows1250},                  // lone byte after a word
     };
-    for (const auto& [content, encoding] : cases) EXPECT_EQ(DetectTextEncoding(content), encoding) << content;
+    return cases;
+}
+
+TEST(TextEncoding, Utf8OnlyWhenTheWholeContentIsWellFormed) {
+    for (const auto& [content, encoding] : EncodingCases()) EXPECT_EQ(DetectTextEncoding(content), encoding) << content;
+}
+
+// Cut anywhere into pieces, down to a byte each, the content is judged as when whole.
+TEST(TextEncoding, PiecesAreJudgedAsTheWholeContent) {
+    for (const auto& [content, encoding] : EncodingCases()) {
+        for (size_t cut = 0; cut <= content.size(); ++cut) {
+            Utf8Check check;
+            check.Feed(std::string_view(content).substr(0, cut));
+            check.Feed(std::string_view(content).substr(cut));
+            EXPECT_EQ(check.Valid(), encoding == TextEncoding::Utf8) << content << " cut at " << cut;
+        }
+        Utf8Check bytes;
+        for (const char byte : content) bytes.Feed(std::string_view(&byte, 1));
+        EXPECT_EQ(bytes.Valid(), encoding == TextEncoding::Utf8) << content << " a byte at a time";
+    }
 }
 
 TEST(TextEncoding, Windows1250OutputCountsWhatItReplaces) {

@@ -127,7 +127,8 @@ TEST(Session, CsvTablesKeepTheirEncodingAndAreSavedInWindows1250) {
     session.SetCounts(Session::kStartCounts);
     CsvLayout layout;
     layout.encoding = TextEncoding::Utf8;
-    session.LoadCsvTable("x,\xC5\xBC\xC3\xB3\xC5\x82w\n1,\xD0\x96\n", layout);
+    const TempFolder csvFolder;
+    session.LoadCsvTable(CsvFile(csvFolder.Write("t.csv", "x,\xC5\xBC\xC3\xB3\xC5\x82w\n1,\xD0\x96\n")), layout);
     EXPECT_EQ(session.Encoding(), TextEncoding::Utf8);
     EXPECT_EQ(session.Counts().attributes, 1);
     EXPECT_EQ(session.Counts().objects, 1);
