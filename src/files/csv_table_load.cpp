@@ -82,7 +82,8 @@ std::optional<size_t> FirstLineEnd(std::string_view content) {
 class CsvParser {
 public:
     explicit CsvParser(char delimiter) {
-        if (csv_init(&parser_, 0) != 0) throw std::bad_alloc();
+        // Every line end outside a row is reported too, so that lines can be counted.
+        if (csv_init(&parser_, CSV_REPALL_NL) != 0) throw std::bad_alloc();
         csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
         csv_set_quote(&parser_, kQuote);
         csv_set_space_func(&parser_, SpaceTestFor(delimiter));
@@ -109,7 +110,7 @@ private:
 
 // libcsv calls back from C, so nothing may be thrown through it: the first
 // refusal or failure is kept, later callbacks do nothing, and the reader
-// checks after each line it hands over.
+// checks after each piece it hands over.
 class CsvTableReader::State {
 public:
     explicit State(const CsvLayout& layout) : layout_(layout) {}
@@ -149,10 +150,12 @@ public:
         if (reader.Stopped()) return;
         reader.Guard([&] { reader.TakeField(static_cast<const char*>(text), size); });
     }
-    static void OnRowEnd(int /*terminator*/, void* self) {
+    // Also called, with no field before it, for each line end outside a row.
+    static void OnRowEnd(int terminator, void* self) {
         auto& reader = *static_cast<State*>(self);
         if (reader.Stopped()) return;
-        reader.Guard([&] { reader.EndRow(); });
+        if (reader.fields_ > 0) reader.Guard([&] { reader.EndRow(); });
+        if (terminator == '\n') ++reader.line_;
     }
 
 private:
@@ -165,17 +168,9 @@ private:
         std::string().swap(firstLine_);
     }
 
-    // A line at a time, so that a refused row can be placed on its line.
     void Parse(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const void* lineFeed = std::memchr(bytes.data(), '\n', bytes.size());
-            const size_t length =
-                lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - bytes.data()) + 1 : bytes.size();
-            parser_->Parse(bytes.substr(0, length), *this);
-            ThrowIfStopped();
-            bytes.remove_prefix(length);
-            if (lineFeed) ++line_;
-        }
+        parser_->Parse(bytes, *this);
+        ThrowIfStopped();
     }
 
     bool Stopped() const { return refusal_ || failure_; }
@@ -194,9 +189,6 @@ private:
             failure_ = std::current_exception();
         }
     }
-
-    // The line the current row began on.
-    int64_t RowLine() const { return line_ - rowLineEnds_; }
 
     void TakeField(const char* text, size_t size) {
         if (size > 0) rowLineEnds_ += std::count(text, text + size, '\n');
@@ -227,11 +219,12 @@ private:
                 throw CsvRefused("liczba pól " + std::to_string(fields_) +
                                      (layout_.header ? ", a w nagłówku " : ", a w pierwszym wierszu ") +
                                      std::to_string(width_),
-                                 RowLine());
+                                 line_);
             }
             AddObject();
         }
         fields_ = 0;
+        line_ += rowLineEnds_;
         rowLineEnds_ = 0;
     }
 
@@ -253,11 +246,11 @@ private:
     void TakeShape() {
         width_ = fields_;
         if (width_ > static_cast<size_t>(std::numeric_limits<int32_t>::max() - 1))
-            throw CsvRefused("za dużo kolumn", RowLine());
+            throw CsvRefused("za dużo kolumn", line_);
         if (width_ < 2) {
             throw CsvRefused("tylko jedna kolumna (pola rozdziela " + DelimiterName(delimiter_) +
                                  "); tablica potrzebuje co najmniej dwóch: atrybutu i decyzji",
-                             RowLine());
+                             line_);
         }
         decisionField_ = FindDecisionField();
         names_.resize(width_);
@@ -272,7 +265,7 @@ private:
         for (const std::string& name : names_) {
             if (!seen.insert(name).second)
                 throw CsvRefused("nazwa kolumny \"" + TextToUtf8(name, layout_.encoding) + "\" powtarza się",
-                                 RowLine());
+                                 line_);
         }
     }
 
@@ -293,7 +286,7 @@ private:
     std::string firstLine_;  // the content until the first line has ended, when the delimiter is to be found
     char delimiter_ = ',';
     std::optional<CsvParser> parser_;
-    int64_t line_ = 1;          // the line being handed over, counted by LF line ends
+    int64_t line_ = 1;          // counted by LF line ends: where the current row began
     size_t fields_ = 0;         // in the row so far
     int64_t rowLineEnds_ = 0;   // line ends inside the row's quoted fields so far
     RowFields firstRow_;

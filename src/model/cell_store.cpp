@@ -37,6 +37,11 @@ size_t UnitsFor(size_t count, size_t width, size_t bytes, size_t unit) {
 
 }  // namespace
 
+void PackedTexts::MakeRoom(size_t bytes) {
+    if (bytes > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();  // ends are 32-bit
+    bytes_.resize(std::max(bytes, 2 * bytes_.size()));
+}
+
 CellStore::CellStore(const CellStore& other) : rows_(other.rows_), apart_(other.apart_) {
     Reserve(other.usedUnits_ - other.garbageUnits_);
     // Copied record by record, so the copy has no garbage.

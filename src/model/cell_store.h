@@ -29,8 +29,7 @@ public:
         if (text.empty()) text = " ";
         const size_t begin = Bytes();
         const size_t end = begin + text.size();
-        if (end > UINT32_MAX) throw std::bad_alloc();
-        if (end > bytes_.size()) bytes_.resize(std::max(end, 2 * bytes_.size()));
+        if (end > bytes_.size()) MakeRoom(end);
         std::memcpy(bytes_.data() + begin, text.data(), text.size());
         ends_.push_back(static_cast<uint32_t>(end));
     }
@@ -44,6 +43,8 @@ public:
 private:
     friend class CellStore;
     size_t Bytes() const { return ends_.empty() ? 0 : ends_.back(); }
+    // Out of line, so that adding a text stays small enough to be inlined.
+    void MakeRoom(size_t bytes);
 
     std::string bytes_;  // the texts, then room for more
     std::vector<uint32_t> ends_;
