@@ -127,6 +127,7 @@ public:
 
     void Finish(TextGrid& table, AttributeList& attributes) {
         if (!parser_) Start();
+        if (!lineStart_.empty()) TakeLine(lineStart_);
         parser_->Finish(*this);
         ThrowIfStopped();
         if (width_ == 0) throw CsvRefused("plik jest pusty");
@@ -155,7 +156,10 @@ public:
         auto& reader = *static_cast<State*>(self);
         if (reader.Stopped()) return;
         if (reader.fields_ > 0) reader.Guard([&] { reader.EndRow(); });
-        if (terminator == '\n') ++reader.line_;
+        if (terminator == '\n') {
+            ++reader.line_;
+            reader.rowEndedAtLineFeed_ = true;
+        }
     }
 
 private:
@@ -164,13 +168,77 @@ private:
         if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
         delimiter_ = layout_.delimiter.value_or(DetectCsvDelimiter(content));
         parser_.emplace(delimiter_);
+        splitsPlainLines_ = delimiter_ != '\r' && delimiter_ != '\n' && delimiter_ != kQuote;
         Parse(content);
         std::string().swap(firstLine_);
     }
 
+    // Whole lines at a time; the start of a line that the bytes end within
+    // waits for the rest of it.
     void Parse(std::string_view bytes) {
-        parser_->Parse(bytes, *this);
+        while (!bytes.empty()) {
+            const void* lineFeed = std::memchr(bytes.data(), '\n', bytes.size());
+            if (!lineFeed) {
+                lineStart_.append(bytes);
+                return;
+            }
+            const auto length = static_cast<size_t>(static_cast<const char*>(lineFeed) - bytes.data()) + 1;
+            if (lineStart_.empty()) {
+                TakeLine(bytes.substr(0, length));
+            } else {
+                lineStart_.append(bytes.substr(0, length));
+                TakeLine(lineStart_);
+                lineStart_.clear();
+            }
+            bytes.remove_prefix(length);
+        }
+    }
+
+    // libcsv goes through a file a byte at a time, which makes it the larger
+    // part of the load: a line without a quote, met between rows, is split
+    // here instead, the way libcsv would split it.
+    void TakeLine(std::string_view line) {
+        if (betweenRows_ && splitsPlainLines_ && !std::memchr(line.data(), kQuote, line.size())) {
+            TakePlainLine(line);
+            return;
+        }
+        rowEndedAtLineFeed_ = false;
+        parser_->Parse(line, *this);
         ThrowIfStopped();
+        // The line's only LF is its last byte: libcsv is between rows if that ended one.
+        betweenRows_ = rowEndedAtLineFeed_;
+    }
+
+    // Each CR or LF ends a row; a row of blanks alone is no row at all.
+    void TakePlainLine(std::string_view line) {
+        const bool lineFeed = line.ends_with('\n');
+        if (lineFeed) line.remove_suffix(1);
+        for (;;) {
+            const size_t rowEnd = std::min(line.find('\r'), line.size());
+            TakePlainRow(line.substr(0, rowEnd));
+            if (rowEnd == line.size()) break;
+            line.remove_prefix(rowEnd + 1);
+        }
+        if (lineFeed) ++line_;
+    }
+
+    void TakePlainRow(std::string_view row) {
+        if (std::all_of(row.begin(), row.end(), [this](char byte) { return IsSpace(byte); })) return;
+        for (;;) {
+            const size_t fieldEnd = std::min(row.find(delimiter_), row.size());
+            std::string_view field = row.substr(0, fieldEnd);
+            while (!field.empty() && IsSpace(field.front())) field.remove_prefix(1);
+            while (!field.empty() && IsSpace(field.back())) field.remove_suffix(1);
+            TakeField(field.data(), field.size());
+            if (fieldEnd == row.size()) break;
+            row.remove_prefix(fieldEnd + 1);
+        }
+        EndRow();
+    }
+
+    // What libcsv drops around an unquoted field.
+    bool IsSpace(char byte) const {
+        return (byte == ' ' || byte == '\t') && byte != delimiter_;
     }
 
     bool Stopped() const { return refusal_ || failure_; }
@@ -286,6 +354,10 @@ private:
     std::string firstLine_;  // the content until the first line has ended, when the delimiter is to be found
     char delimiter_ = ',';
     std::optional<CsvParser> parser_;
+    std::string lineStart_;
+    bool splitsPlainLines_ = true;     // false for a delimiter that is a line end or the quote
+    bool betweenRows_ = true;         // libcsv holds no part of a row
+    bool rowEndedAtLineFeed_ = false;  // in the line libcsv was last given
     int64_t line_ = 1;          // counted by LF line ends: where the current row began
     size_t fields_ = 0;         // in the row so far
     int64_t rowLineEnds_ = 0;   // line ends inside the row's quoted fields so far

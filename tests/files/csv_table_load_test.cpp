@@ -1,6 +1,8 @@
+#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,77 @@ void Load(const std::string& content, const CsvLayout& layout, TextGrid& table, 
     CsvTableReader reader(layout);
     for (size_t at = 0; at < content.size(); at += pieceSize) reader.Feed(std::string_view(content).substr(at, pieceSize));
     reader.Finish(table, attributes);
+}
+
+// The rows libcsv itself makes of the content (blank lines dropped), as the
+// loader's reference: it splits lines without quotes itself.
+Rows LibcsvRows(const std::string& content, char delimiter) {
+    struct Collected {
+        Rows rows;
+        std::vector<std::string> row;
+    } collected;
+    csv_parser parser;
+    csv_init(&parser, CSV_REPALL_NL);
+    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+    // With a tab for a delimiter only blanks are dropped around fields.
+    if (delimiter == '\t') csv_set_space_func(&parser, [](unsigned char byte) { return byte == ' ' ? 1 : 0; });
+    const auto onField = [](void* text, size_t size, void* data) {
+        static_cast<Collected*>(data)->row.emplace_back(static_cast<const char*>(text), size);
+    };
+    const auto onRowEnd = [](int, void* data) {
+        auto& c = *static_cast<Collected*>(data);
+        if (!c.row.empty()) c.rows.push_back(std::move(c.row));
+        c.row.clear();
+    };
+    csv_parse(&parser, content.data(), content.size(), onField, onRowEnd, &collected);
+    csv_fini(&parser, onField, onRowEnd, &collected);
+    csv_free(&parser);
+    return collected.rows;
+}
+
+// Random rows of awkward fields (blanks around them, quotes, line ends inside
+// quotes, empty ones), every line end kind and blank lines between them.
+TEST(CsvLoadAsLibcsv, RandomContentSplitsAsLibcsvSplitsIt) {
+    const std::vector<std::string> fields = {"a", " b ", "", "  ", "c d", "\"x,\r\ny\"", "\"\"", "\"q\"\"r\"", "e\"f",
+                                             "\t1\t", "\"\n\""};
+    const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n\n", "\r\n  \r\n"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const char delimiter = ",;\t"[random() % 3];
+        const size_t width = 2 + random() % 3;
+        std::string content;
+        for (size_t row = 0, rows = 1 + random() % 6; row < rows; ++row) {
+            for (size_t k = 0; k < width; ++k) {
+                if (k > 0) content += delimiter;
+                content += fields[random() % fields.size()];
+            }
+            if (row + 1 < rows || random() % 2) content += lineEnds[random() % lineEnds.size()];
+        }
+        const Rows expected = LibcsvRows(content, delimiter);
+        // A field may hold the delimiter itself: the widths are the rows' own.
+        bool sameWidths = !expected.empty() && expected[0].size() >= 2;
+        for (const auto& row : expected) sameWidths = sameWidths && row.size() == expected[0].size();
+        for (const size_t pieceSize : {kWhole, size_t{1}, size_t{5}}) {
+            TextGrid table;
+            AttributeList attributes;
+            try {
+                Load(content, Layout(std::nullopt, false, delimiter), table, attributes, pieceSize);
+            } catch (const CsvRefused& refusal) {
+                EXPECT_FALSE(sameWidths) << refusal.what() << " for " << ::testing::PrintToString(content);
+                continue;
+            }
+            ASSERT_TRUE(sameWidths) << ::testing::PrintToString(content);
+            const Rows loaded = GridRows(table);
+            ASSERT_EQ(loaded.size(), expected.size() + 1) << ::testing::PrintToString(content);
+            for (size_t r = 0; r < expected.size(); ++r) {
+                for (size_t k = 0; k < expected[r].size(); ++k) {
+                    const std::string& field = expected[r][k];
+                    EXPECT_EQ(loaded[r + 1][k + 1], field.empty() ? " " : field)
+                        << "row " << r << " field " << k << " of " << ::testing::PrintToString(content);
+                }
+            }
+        }
+    }
 }
 
 struct LoadCase {
