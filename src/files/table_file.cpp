@@ -1,6 +1,8 @@
 #include "files/table_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "files/file_io.h"
@@ -48,9 +50,49 @@ public:
     void Fill(int32_t row, std::string_view line) {
         items_.Clear();
         items_.Add(ObjectLabel(row, label_));
-        // Plain items are taken straight from the line: with the delimiter a
-        // blank, an item ends at whitespace alone. From a quote on, the item
-        // scanner reads the rest.
+        if (std::memchr(line.data(), kQuoteChar, line.size()))
+            AddQuotedItems(line);
+        else
+            AddPlainItems(line);
+        table_.RowView(row).Replace(items_);
+    }
+
+private:
+    // With the delimiter a blank and no quote, an item is a run of bytes
+    // between runs of whitespace: found from a mask of where whitespace is,
+    // 64 bytes at a time.
+    void AddPlainItems(std::string_view line) {
+        const char* const bytes = line.data();
+        const char* const end = bytes + line.size();
+        bool inItem = false;
+        size_t itemStart = 0;
+        for (size_t block = 0; block < line.size(); block += 64) {
+            const uint64_t whitespace = WhitespaceMask(bytes + block, end);
+            // Whether each byte's predecessor is whitespace; the line's start counts as such.
+            const uint64_t afterWhitespace = whitespace << 1 | (inItem ? 0 : 1);
+            uint64_t starts = ~whitespace & afterWhitespace;
+            uint64_t ends = whitespace & ~afterWhitespace;
+            for (;;) {
+                if (!inItem) {
+                    if (starts == 0) break;
+                    itemStart = block + static_cast<size_t>(std::countr_zero(starts));
+                    starts &= starts - 1;
+                    inItem = true;
+                }
+                if (ends == 0) break;  // the item goes on in the next block
+                const size_t itemEnd = block + static_cast<size_t>(std::countr_zero(ends));
+                ends &= ends - 1;
+                inItem = false;
+                items_.Add(std::string_view(bytes + itemStart, itemEnd - itemStart));
+                if (items_.Count() == rowWidth_) return;
+            }
+        }
+        if (inItem) items_.Add(std::string_view(bytes + itemStart, line.size() - itemStart));
+    }
+
+    // Plain items are taken straight from the line up to its first quote;
+    // from there on the item scanner reads the rest.
+    void AddQuotedItems(std::string_view line) {
         size_t at = 0;
         while (items_.Count() < rowWidth_) {
             while (at < line.size() && IsWhitespaceByte(line[at])) ++at;
@@ -64,10 +106,8 @@ public:
             while (at < line.size() && !IsWhitespaceByte(line[at])) ++at;
             items_.Add(line.substr(start, at - start));
         }
-        table_.RowView(row).Replace(items_);
     }
 
-private:
     TextGrid& table_;
     size_t rowWidth_;
     // Kept from row to row for their room: a row costs no allocation.

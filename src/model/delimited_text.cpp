@@ -1,9 +1,44 @@
 #include "model/delimited_text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace apx {
+
+namespace {
+
+constexpr uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+constexpr uint64_t kTopBits = 0x8080808080808080ULL;
+constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+
+// The top bit of each byte of the word that is whitespace (0x01..0x20), the
+// others clear: adding to a byte's low seven bits never carries into the next.
+uint64_t WhitespaceTopBits(uint64_t word) {
+    const uint64_t notZero = ((word & kLowBits) + kLowBits) | word;
+    const uint64_t above = ((word & kLowBits) + 0x5F5F5F5F5F5F5F5FULL) | word;  // 0x21 and up
+    return notZero & ~above & kTopBits;
+}
+
+// The top bits of the word's bytes as eight bits, byte k's as bit k.
+uint64_t GatherTopBits(uint64_t topBits) { return ((topBits >> 7) * 0x0102040810204080ULL) >> 56; }
+
+}  // namespace
+
+uint64_t WhitespaceMask(const char* at, const char* end) {
+    uint64_t mask = 0;
+    for (int word = 0; word < 8; ++word, at += sizeof(uint64_t)) {
+        uint64_t bytes = kBlanks;
+        if (end - at >= static_cast<ptrdiff_t>(sizeof bytes))
+            std::memcpy(&bytes, at, sizeof bytes);
+        else if (at < end)
+            std::memcpy(&bytes, at, static_cast<size_t>(end - at));
+        if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+        mask |= GatherTopBits(WhitespaceTopBits(bytes)) << (8 * word);
+    }
+    return mask;
+}
 
 ItemScanner::ItemScanner(std::string_view text, char delimiter) : text_(text), delimiter_(delimiter) {
     SkipWhitespace();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ inline bool IsWhitespaceByte(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     return b >= 0x01 && b <= 0x20;
 }
+
+// Bit k set when byte k of the 64 from `at` is whitespace; bytes at or past
+// `end` count as whitespace. Where items begin and end can then be found
+// from the bits, with no branch per byte to guess wrong at every item's end.
+uint64_t WhitespaceMask(const char* at, const char* end);
 
 // Item splitting: a text is cut into items at runs of whitespace, at the
 // delimiter and around quoted items ('"', doubled inside for a quote; an

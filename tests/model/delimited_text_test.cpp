@@ -104,5 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ScanCase{"\"x\"\"y\"", ' '}, ScanCase{"\"\" ,", ','}, ScanCase{"ab\"c", ' '},
                     ScanCase{"\"never closed, at all", ','}, ScanCase{"a\t\x01\x80,\"\"\"", ','}));
 
+// Every byte value in every position of a block, and a block cut short: the
+// mask marks exactly the bytes that IsWhitespaceByte calls whitespace, and
+// every byte past the end.
+TEST(WhitespaceMask, MarksWhitespaceBytesAndWhatLiesPastTheEnd) {
+    std::string bytes(64, 'x');
+    for (int value = 0; value < 256; ++value) {
+        for (size_t at = 0; at < bytes.size(); ++at) {
+            bytes.assign(64, 'x');
+            bytes[at] = static_cast<char>(value);
+            const uint64_t expected = IsWhitespaceByte(bytes[at]) ? uint64_t{1} << at : 0;
+            ASSERT_EQ(WhitespaceMask(bytes.data(), bytes.data() + bytes.size()), expected) << value << " at " << at;
+        }
+    }
+    const std::string shortText = "ab c\td";
+    const uint64_t pastTheEnd = ~uint64_t{0} << shortText.size();
+    EXPECT_EQ(WhitespaceMask(shortText.data(), shortText.data() + shortText.size()), pastTheEnd | 0b1'0100);
+}
+
 }  // namespace
 }  // namespace apx
