@@ -42,19 +42,58 @@ uint64_t HashText(uint64_t hash, std::string_view text) {
 
 constexpr size_t kLookupBatch = 16;
 
+// An object's texts in the columns of one step, as its key: the length of
+// each text (7 bits a byte, the high bit set on all but a length's last
+// byte), then the texts one after another. Equal keys, equal texts.
+struct StepKey {
+    // Up to this many columns whose texts are shorter than 128 bytes in all:
+    // each length is one byte, and the texts lie one after another in the row.
+    static constexpr size_t kMostNarrowColumns = kColumnsPerStep;
+
+    std::string_view Lengths() const {
+        return Narrow() ? std::string_view(narrowLengths.data(), narrowColumns) : asideLengths;
+    }
+    bool Narrow() const { return narrowColumns != 0; }
+
+    std::array<char, kMostNarrowColumns> narrowLengths;
+    size_t narrowColumns = 0;  // 0 for a key gathered aside
+    std::string_view asideLengths;
+    std::string_view texts;  // in the row, or aside
+};
+
 // The columns of one step, read from the objects' rows in place.
 class StepColumns {
 public:
     StepColumns(const TextGrid& table, const int32_t* columns, size_t count)
-        : store_(table.Store()), columns_(columns), count_(count) {}
+        : store_(table.Store()), columns_(columns), count_(count), contiguous_(count <= StepKey::kMostNarrowColumns) {
+        for (size_t k = 1; k < count; ++k) contiguous_ = contiguous_ && columns[k] == columns[0] + static_cast<int32_t>(k);
+    }
 
     CellStore::PackedRow Row(int32_t object) const { return store_.ReadRow(object + 1); }
 
-    uint64_t Hash(const CellStore::PackedRow& row) const {
-        uint64_t hash = 0;
-        for (size_t k = 0; k < count_; ++k) hash = HashText(hash, row.Cell(static_cast<size_t>(columns_[k])));
-        return hash;
+    // The row's key. Most rows hold the step's texts side by side, with
+    // one-byte ends: the key then points into the row. Any other row's key
+    // is gathered into `aside`, which must outlive the key's use.
+    void Key(const CellStore::PackedRow& row, StepKey& key, std::string& aside) const {
+        const unsigned char* ends;
+        const char* bytes;
+        if (contiguous_ && row.NarrowRun(static_cast<size_t>(columns_[0]), static_cast<size_t>(columns_[count_ - 1]), ends, bytes) &&
+            ends[count_] - ends[0] < 0x80) {
+            for (size_t k = 0; k < count_; ++k) key.narrowLengths[k] = static_cast<char>(ends[k + 1] - ends[k]);
+            key.narrowColumns = count_;
+            key.texts = std::string_view(bytes + ends[0], ends[count_] - ends[0]);
+            return;
+        }
+        aside.clear();
+        for (size_t k = 0; k < count_; ++k) AppendLength(aside, row.Cell(static_cast<size_t>(columns_[k])).size());
+        const size_t lengthBytes = aside.size();
+        for (size_t k = 0; k < count_; ++k) aside.append(row.Cell(static_cast<size_t>(columns_[k])));
+        key.narrowColumns = 0;
+        key.asideLengths = std::string_view(aside).substr(0, lengthBytes);
+        key.texts = std::string_view(aside).substr(lengthBytes);
     }
+
+    static uint64_t Hash(const StepKey& key) { return HashText(HashText(0, key.Lengths()), key.texts); }
 
     bool Same(const CellStore::PackedRow& a, const CellStore::PackedRow& b) const {
         for (size_t k = 0; k < count_; ++k) {
@@ -64,38 +103,46 @@ public:
         return true;
     }
 
-    // Appends the row's texts, each preceded by its length, to the key.
-    void AppendKey(const CellStore::PackedRow& row, std::string& key) const {
-        for (size_t k = 0; k < count_; ++k) {
-            const std::string_view text = row.Cell(static_cast<size_t>(columns_[k]));
-            for (size_t length = text.size();; length >>= 7) {
-                key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
-                if (length <= 0x7F) break;
-            }
-            key.append(text);
-        }
+    static void AppendKey(const StepKey& key, std::string& keys) {
+        keys.append(key.Lengths());
+        keys.append(key.texts);
     }
 
-    // Whether the row holds the texts of the key that starts there.
-    bool Matches(const CellStore::PackedRow& row, const char* key) const {
+    // Whether the key stored there is this one. Its lengths are read first:
+    // no byte is compared past its end.
+    bool Matches(const StepKey& key, const char* stored) const {
+        if (key.Narrow()) {
+            // One-byte lengths equal only one-byte lengths, so the texts take as many bytes.
+            return std::memcmp(stored, key.narrowLengths.data(), count_) == 0 &&
+                   std::memcmp(stored + count_, key.texts.data(), key.texts.size()) == 0;
+        }
+        const char* at = stored;
+        size_t textBytes = 0;
         for (size_t k = 0; k < count_; ++k) {
-            const std::string_view text = row.Cell(static_cast<size_t>(columns_[k]));
             size_t length = 0;
             for (int shift = 0;; shift += 7) {
-                const auto byte = static_cast<unsigned char>(*key++);
+                const auto byte = static_cast<unsigned char>(*at++);
                 length |= size_t{byte & 0x7Fu} << shift;
                 if (byte <= 0x7F) break;
             }
-            if (std::string_view(key, length) != text) return false;  // an empty cell has no bytes to compare
-            key += length;
+            textBytes += length;
         }
-        return true;
+        return std::string_view(stored, static_cast<size_t>(at - stored)) == key.asideLengths &&
+               std::string_view(at, textBytes) == key.texts;
     }
 
 private:
+    static void AppendLength(std::string& key, size_t length) {
+        for (;; length >>= 7) {
+            key += static_cast<char>((length & 0x7F) | (length > 0x7F ? 0x80 : 0));
+            if (length <= 0x7F) break;
+        }
+    }
+
     const CellStore& store_;
     const int32_t* columns_;
     size_t count_;
+    bool contiguous_;  // the columns follow one another, few enough for a narrow key
 };
 
 // The classes after some more columns: the objects of an old class that hold
@@ -123,16 +170,18 @@ public:
     // One object on its way into a new class, with what its lookup needs.
     struct Lookup {
         CellStore::PackedRow row;
+        StepKey key;    // a key gathered aside is gathered again to be compared
         uint32_t hash;  // the low bits pick the slot and serve as a quick check: the slot count never reaches 2^32
         int32_t oldClass;
     };
 
     // The lookup of an object of that old class; asks for its first slot.
-    Lookup Prepare(const StepColumns& columns, int32_t object, int32_t oldClass) const {
-        const CellStore::PackedRow row = columns.Row(object);
-        const auto hash = static_cast<uint32_t>(Mix(columns.Hash(row) + kHashMultiplier * uint64_t(oldClass + 1)));
-        __builtin_prefetch(&slots_[hash & mask_]);
-        return {row, hash, oldClass};
+    void Prepare(const StepColumns& columns, int32_t object, int32_t oldClass, Lookup& lookup) {
+        lookup.row = columns.Row(object);
+        columns.Key(lookup.row, lookup.key, aside_);
+        lookup.hash = static_cast<uint32_t>(Mix(StepColumns::Hash(lookup.key) + kHashMultiplier * uint64_t(oldClass + 1)));
+        lookup.oldClass = oldClass;
+        __builtin_prefetch(&slots_[lookup.hash & mask_]);
     }
     // Asks for the class that the first slot names, if it may be the one.
     void PrefetchClass(const Lookup& lookup) const {
@@ -148,7 +197,8 @@ public:
     }
 
     // The new class of the object; counts the object as one of its members.
-    int32_t Join(const StepColumns& columns, int32_t object, const Lookup& lookup) {
+    int32_t Join(const StepColumns& columns, int32_t object, Lookup& lookup) {
+        if (!lookup.key.Narrow()) columns.Key(lookup.row, lookup.key, aside_);
         for (size_t at = lookup.hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.newClass == kEmptySlot) {
@@ -160,7 +210,7 @@ public:
             }
             if (slot.hash != lookup.hash) continue;
             NewClass& candidate = classes_[Index(slot.newClass)];
-            if (candidate.oldClass == lookup.oldClass && SameTexts(columns, candidate, lookup.row)) {
+            if (candidate.oldClass == lookup.oldClass && SameTexts(columns, candidate, lookup)) {
                 ++candidate.members;
                 return slot.newClass;
             }
@@ -192,11 +242,11 @@ private:
     // Most classes keep a single object, so the texts are copied only once a
     // second object joins; later ones are checked against the copy, which
     // lies close to the other copies rather than in some row far off.
-    bool SameTexts(const StepColumns& columns, NewClass& candidate, const CellStore::PackedRow& row) {
-        if (candidate.keyAt != kNoKey) return columns.Matches(row, keys_.data() + candidate.keyAt);
-        if (!columns.Same(columns.Row(candidate.firstObject), row)) return false;
+    bool SameTexts(const StepColumns& columns, NewClass& candidate, const Lookup& lookup) {
+        if (candidate.keyAt != kNoKey) return columns.Matches(lookup.key, keys_.data() + candidate.keyAt);
+        if (!columns.Same(columns.Row(candidate.firstObject), lookup.row)) return false;
         candidate.keyAt = keys_.size();
-        columns.AppendKey(row, keys_);
+        StepColumns::AppendKey(lookup.key, keys_);
         return true;
     }
 
@@ -217,6 +267,7 @@ private:
     size_t mask_;
     std::vector<NewClass> classes_;
     std::string keys_;
+    std::string aside_;  // the key of a row that holds the step's texts otherwise than side by side
 };
 
 }  // namespace
@@ -254,7 +305,7 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
             const size_t size = std::min(kLookupBatch, unsettled.size() - k);
             for (size_t b = 0; b < size; ++b) {
                 const int32_t object = unsettled[k + b];
-                batch[b] = split.Prepare(stepColumns, object, classOf[static_cast<size_t>(object)]);
+                split.Prepare(stepColumns, object, classOf[static_cast<size_t>(object)], batch[b]);
             }
             for (size_t b = 0; b < size; ++b) split.PrefetchClass(batch[b]);
             for (size_t b = 0; b < size; ++b) split.PrefetchTexts(batch[b]);

@@ -87,6 +87,18 @@ public:
             return {bytes_ + begin, end - begin};
         }
 
+        // For a row whose cell ends take a byte each (most rows), a run of
+        // its cells first..last, none past its last entry: where the ends of
+        // cells first - 1..last lie (the length of cell first + k is
+        // ends[k + 1] - ends[k]) and where its bytes begin (cell first + k
+        // starts at bytes + ends[k]). False for any other row or run.
+        bool NarrowRun(size_t first, size_t last, const unsigned char*& ends, const char*& bytes) const {
+            if (width_ != 1 || first == 0 || last >= count_) return false;
+            ends = ends_ + first - 1;
+            bytes = bytes_;
+            return true;
+        }
+
     private:
         friend class CellStore;
         PackedRow(const unsigned char* ends, const char* bytes, size_t count, size_t width)
