@@ -38,12 +38,17 @@ public:
           start_(start),
           ticks_(ticks),
           steps_(steps),
-          stepsPerReport_(std::max<int64_t>(1, steps / kReportsPerPhase)) {}
+          stepsPerReport_(std::max<int64_t>(1, steps / kReportsPerPhase)),
+          stepsToReport_(stepsPerReport_) {}
 
-    // Step `index` (0-based) is done.
+    // Step `index` (0-based) is done; steps are done in order. Counted down
+    // to the next report rather than divided: a step may take nanoseconds.
     void StepDone(int64_t index) {
         const int64_t done = index + 1;
-        if (done % stepsPerReport_ == 0 || done == steps_) progress_.SetPosition(start_ + ticks_ * done / steps_);
+        if (--stepsToReport_ == 0 || done == steps_) {
+            stepsToReport_ = stepsPerReport_;
+            progress_.SetPosition(start_ + ticks_ * done / steps_);
+        }
     }
 
     // The phase ended early: the steps left have nothing to do.
@@ -57,6 +62,7 @@ private:
     int64_t ticks_;
     int64_t steps_;
     int64_t stepsPerReport_;
+    int64_t stepsToReport_;
 };
 
 }  // namespace apx
