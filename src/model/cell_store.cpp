@@ -270,6 +270,9 @@ void CellStore::Reallocate(size_t units) {
     if (moved == MAP_FAILED) throw std::bad_alloc();
     arena_ = static_cast<unsigned char*>(moved);
     capacityUnits_ = units;
+    // A large table's arena fills page after page as it loads: large pages
+    // take one fault where small ones take hundreds. Only a hint.
+    ::madvise(arena_, bytes, MADV_HUGEPAGE);
 }
 
 // Moves the records, in the order they lie, down over the garbage.
