@@ -1,4 +1,3 @@
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,11 +8,13 @@
 #include "files/csv_table_load.h"
 #include "model/decision_table.h"
 #include "support/grid_texts.h"
+#include "support/libcsv_rows.h"
 
 namespace apx {
 namespace {
 
 using apx::testing::GridRows;
+using apx::testing::LibcsvRows;
 using Rows = std::vector<std::vector<std::string>>;  // row 0 (the labels) first
 
 CsvLayout Layout(std::optional<std::string> decision = std::nullopt, bool header = true,
@@ -39,32 +40,6 @@ void Load(const std::string& content, const CsvLayout& layout, TextGrid& table, 
     CsvTableReader reader(layout);
     for (size_t at = 0; at < content.size(); at += pieceSize) reader.Feed(std::string_view(content).substr(at, pieceSize));
     reader.Finish(table, attributes);
-}
-
-// The rows libcsv itself makes of the content (blank lines dropped), as the
-// loader's reference: it splits lines without quotes itself.
-Rows LibcsvRows(const std::string& content, char delimiter) {
-    struct Collected {
-        Rows rows;
-        std::vector<std::string> row;
-    } collected;
-    csv_parser parser;
-    csv_init(&parser, CSV_REPALL_NL);
-    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-    // With a tab for a delimiter only blanks are dropped around fields.
-    if (delimiter == '\t') csv_set_space_func(&parser, [](unsigned char byte) { return byte == ' ' ? 1 : 0; });
-    const auto onField = [](void* text, size_t size, void* data) {
-        static_cast<Collected*>(data)->row.emplace_back(static_cast<const char*>(text), size);
-    };
-    const auto onRowEnd = [](int, void* data) {
-        auto& c = *static_cast<Collected*>(data);
-        if (!c.row.empty()) c.rows.push_back(std::move(c.row));
-        c.row.clear();
-    };
-    csv_parse(&parser, content.data(), content.size(), onField, onRowEnd, &collected);
-    csv_fini(&parser, onField, onRowEnd, &collected);
-    csv_free(&parser);
-    return collected.rows;
 }
 
 // Random rows of awkward fields (blanks around them, quotes, line ends inside
