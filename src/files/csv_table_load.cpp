@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <exception>
@@ -16,6 +17,7 @@
 #include "files/file_io.h"
 #include "model/cell_store.h"
 #include "model/decision_table.h"
+#include "model/delimited_text.h"
 
 namespace apx {
 
@@ -209,31 +211,45 @@ private:
         betweenRows_ = rowEndedAtLineFeed_;
     }
 
-    // Each CR or LF ends a row; a row of blanks alone is no row at all.
+    // Each CR or LF ends a row; a row of blanks alone is no row at all. The
+    // delimiters and CRs are found from masks, 64 bytes at a time, rather
+    // than by a loop that would guess wrong at every field's end.
     void TakePlainLine(std::string_view line) {
         const bool lineFeed = line.ends_with('\n');
         if (lineFeed) line.remove_suffix(1);
-        for (;;) {
-            const size_t rowEnd = std::min(line.find('\r'), line.size());
-            TakePlainRow(line.substr(0, rowEnd));
-            if (rowEnd == line.size()) break;
-            line.remove_prefix(rowEnd + 1);
+        const char* const bytes = line.data();
+        const char* const end = bytes + line.size();
+        size_t fieldStart = 0;
+        for (size_t block = 0; block < line.size(); block += 64) {
+            uint64_t fieldEnds = ByteMask(bytes + block, end, delimiter_) | ByteMask(bytes + block, end, '\r');
+            for (; fieldEnds != 0; fieldEnds &= fieldEnds - 1) {
+                const size_t at = block + static_cast<size_t>(std::countr_zero(fieldEnds));
+                TakePlainField(line.substr(fieldStart, at - fieldStart));
+                if (bytes[at] == '\r') EndPlainRow();
+                fieldStart = at + 1;
+            }
         }
+        TakePlainField(line.substr(fieldStart));
+        EndPlainRow();
         if (lineFeed) ++line_;
     }
 
-    void TakePlainRow(std::string_view row) {
-        if (std::all_of(row.begin(), row.end(), [this](char byte) { return IsSpace(byte); })) return;
-        for (;;) {
-            const size_t fieldEnd = std::min(row.find(delimiter_), row.size());
-            std::string_view field = row.substr(0, fieldEnd);
-            while (!field.empty() && IsSpace(field.front())) field.remove_prefix(1);
-            while (!field.empty() && IsSpace(field.back())) field.remove_suffix(1);
-            TakeField(field.data(), field.size());
-            if (fieldEnd == row.size()) break;
-            row.remove_prefix(fieldEnd + 1);
+    // A row's first field waits until a second comes or the row ends: alone
+    // and blank, it is a blank line's.
+    void TakePlainField(std::string_view field) {
+        while (!field.empty() && IsSpace(field.front())) field.remove_prefix(1);
+        while (!field.empty() && IsSpace(field.back())) field.remove_suffix(1);
+        if (!firstPlainField_) {
+            firstPlainField_ = field;
+            return;
         }
-        EndRow();
+        if (fields_ == 0) TakeField(firstPlainField_->data(), firstPlainField_->size());
+        TakeField(field.data(), field.size());
+    }
+    void EndPlainRow() {
+        if (fields_ == 0 && !firstPlainField_->empty()) TakeField(firstPlainField_->data(), firstPlainField_->size());
+        firstPlainField_.reset();
+        if (fields_ > 0) EndRow();
     }
 
     // What libcsv drops around an unquoted field.
@@ -357,6 +373,7 @@ private:
     std::string lineStart_;
     bool splitsPlainLines_ = true;     // false for a delimiter that is a line end or the quote
     bool betweenRows_ = true;         // libcsv holds no part of a row
+    std::optional<std::string_view> firstPlainField_;
     bool rowEndedAtLineFeed_ = false;  // in the line libcsv was last given
     int64_t line_ = 1;          // counted by LF line ends: where the current row began
     size_t fields_ = 0;         // in the row so far

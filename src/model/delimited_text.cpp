@@ -24,18 +24,35 @@ uint64_t WhitespaceTopBits(uint64_t word) {
 // The top bits of the word's bytes as eight bits, byte k's as bit k.
 uint64_t GatherTopBits(uint64_t topBits) { return ((topBits >> 7) * 0x0102040810204080ULL) >> 56; }
 
+// Eight bytes from `at` in the order they lie, those at or past `end` given
+// by `filler`.
+uint64_t LoadWord(const char* at, const char* end, uint64_t filler) {
+    uint64_t bytes = filler;
+    if (end - at >= static_cast<ptrdiff_t>(sizeof bytes))
+        std::memcpy(&bytes, at, sizeof bytes);
+    else if (at < end)
+        std::memcpy(&bytes, at, static_cast<size_t>(end - at));
+    if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+    return bytes;
+}
+
 }  // namespace
 
 uint64_t WhitespaceMask(const char* at, const char* end) {
     uint64_t mask = 0;
+    for (int word = 0; word < 8; ++word, at += sizeof(uint64_t))
+        mask |= GatherTopBits(WhitespaceTopBits(LoadWord(at, end, kBlanks))) << (8 * word);
+    return mask;
+}
+
+uint64_t ByteMask(const char* at, const char* end, char wanted) {
+    const uint64_t spread = 0x0101010101010101ULL * static_cast<unsigned char>(wanted);
+    uint64_t mask = 0;
     for (int word = 0; word < 8; ++word, at += sizeof(uint64_t)) {
-        uint64_t bytes = kBlanks;
-        if (end - at >= static_cast<ptrdiff_t>(sizeof bytes))
-            std::memcpy(&bytes, at, sizeof bytes);
-        else if (at < end)
-            std::memcpy(&bytes, at, static_cast<size_t>(end - at));
-        if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-        mask |= GatherTopBits(WhitespaceTopBits(bytes)) << (8 * word);
+        // Zero where a byte is the one wanted; past the end nothing is.
+        const uint64_t differences = LoadWord(at, end, ~spread) ^ spread;
+        const uint64_t notZero = ((differences & kLowBits) + kLowBits) | differences;
+        mask |= GatherTopBits(~notZero & kTopBits) << (8 * word);
     }
     return mask;
 }
