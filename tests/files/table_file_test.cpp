@@ -98,7 +98,7 @@ TEST_P(TableFileLoad, LaysOutAndFillsTheTable) {
 }
 
 // The literal load that larger files are checked by ends the same.
-TEST_P(TableFileLoad, TheReferenceLoadTheSame) {
+TEST_P(TableFileLoad, TheReferenceLoadsTheSame) {
     const LoadCase& c = GetParam();
     attributes.TickAll();
     ASSERT_TRUE(ReferenceTableLoad(c.content, table, attributes, kWindowLimits));
