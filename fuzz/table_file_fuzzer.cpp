@@ -1,6 +1,7 @@
 // Any bytes as a decision-table file: line splitting, item splitting and the
-// load into a table, with the window's count limits and without them. The
-// load is checked against a plain one that splits every line and every item.
+// load of the file into a table, with the window's count limits and without
+// them. The load is checked against a literal one that splits every line and
+// every item.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,11 +12,16 @@
 #include "files/line_splitting.h"
 #include "files/table_file.h"
 #include "model/delimited_text.h"
+#include "support/cell_store_inspector.h"
 #include "support/splitting.h"
+#include "support/table_file_loads.h"
 
 namespace {
 
 using namespace apx;
+using apx::testing::LoadAsTableFile;
+using apx::testing::ReferenceTableLoad;
+using apx::testing::RowSpan;
 using apx::testing::SplitItems;
 using apx::testing::SplitLines;
 
@@ -35,7 +41,6 @@ void CheckItemScanning(std::string_view text, char delimiter) {
 // content up to its first NUL, the last line end being optional. Taken as
 // the content arrives in two pieces, cut anywhere, they are the same lines.
 void CheckLines(std::string_view content, const std::vector<std::string_view>& lines) {
-    Require(CountLines(content) == static_cast<int64_t>(lines.size()));
     const std::string_view text = content.substr(0, content.find('\0'));
     const size_t cut = text.empty() ? 0 : static_cast<unsigned char>(text.front()) * text.size() / 256;
     std::vector<std::string> pieceLines;
@@ -62,32 +67,21 @@ void CheckLines(std::string_view content, const std::vector<std::string_view>& l
     Require(at == text.size());
 }
 
-// The load done literally: every line split, every item of each row made.
-bool PlainLoad(const std::vector<std::string_view>& lines, TextGrid& table, AttributeList& attributes,
-               const CountLimits& limits) {
-    if (lines.empty() || lines[0].empty()) return false;
-    const int64_t items = static_cast<int64_t>(SplitItems(lines[0], ',').size());
-    const int32_t n = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(lines.size()), limits.minObjects, limits.maxObjects));
-    const int32_t m = static_cast<int32_t>(std::clamp<int64_t>(items - 1, limits.minAttributes, limits.maxAttributes));
-    UpdateGrid(table, attributes, m, n);
-    for (int32_t r = 1; r <= n && static_cast<size_t>(r) <= lines.size(); ++r)
-        AssignDelimited(table.RowView(r), "N " + std::string(lines[static_cast<size_t>(r) - 1]), ' ');
-    for (int32_t r = 1; r <= n; ++r) table.SetCell(0, r, ObjectLabel(r));
-    return true;
-}
-
-void CheckLoad(std::string_view content, const std::vector<std::string_view>& lines, const CountLimits& limits) {
+void CheckLoad(std::string_view content, const CountLimits& limits) {
     TextGrid table, expected;
     AttributeList attributes, expectedAttributes;
     UpdateGrid(table, attributes, 2, 3);
     UpdateGrid(expected, expectedAttributes, 2, 3);
-    const bool loaded = LoadDecisionTable(content, table, attributes, limits).has_value();
-    Require(loaded == PlainLoad(lines, expected, expectedAttributes, limits));
+    const auto counts = LoadAsTableFile(content, table, attributes, limits);
+    const auto expectedCounts = ReferenceTableLoad(content, expected, expectedAttributes, limits);
+    Require(counts.has_value() == expectedCounts.has_value());
+    if (counts)
+        Require(counts->objects == expectedCounts->objects && counts->attributes == expectedCounts->attributes);
     Require(table.ColCount() == expected.ColCount() && table.RowCount() == expected.RowCount());
     Require(attributes.Count() == expectedAttributes.Count());
     for (int32_t r = 0; r <= table.RowCount(); ++r) {
-        Require(table.Store().RowSpan(r) == expected.Store().RowSpan(r));
-        for (int32_t c = 0; c < table.Store().RowSpan(r); ++c) Require(table.Cell(c, r) == expected.Cell(c, r));
+        Require(RowSpan(table.Store(), r) == RowSpan(expected.Store(), r));
+        for (int32_t c = 0; c < RowSpan(table.Store(), r); ++c) Require(table.Cell(c, r) == expected.Cell(c, r));
     }
 }
 
@@ -96,10 +90,10 @@ void CheckLoad(std::string_view content, const std::vector<std::string_view>& li
 void CheckSaveAndReload(std::string_view content) {
     TextGrid table, reloaded;
     AttributeList attributes, reloadedAttributes;
-    if (!LoadDecisionTable(content, table, attributes, kWindowLimits)) return;
+    if (!LoadAsTableFile(content, table, attributes, kWindowLimits)) return;
     const std::string saved = FormatDecisionTable(table);
-    Require(CountLines(saved) == table.RowCount() - 1);
-    Require(LoadDecisionTable(saved, reloaded, reloadedAttributes, kWindowLimits).has_value());
+    Require(SplitLines(saved).size() == static_cast<size_t>(table.RowCount() - 1));
+    Require(LoadAsTableFile(saved, reloaded, reloadedAttributes, kWindowLimits).has_value());
     Require(reloaded.RowCount() == table.RowCount());
 }
 
@@ -114,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckItemScanning(lines[0], ' ');
     }
     CheckItemScanning(content, ',');
-    CheckLoad(content, lines, kWindowLimits);
-    CheckLoad(content, lines, kNoLimits);
+    CheckLoad(content, kWindowLimits);
+    CheckLoad(content, kNoLimits);
     CheckSaveAndReload(content);
     return 0;
 }

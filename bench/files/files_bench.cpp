@@ -30,6 +30,12 @@ std::string LargestTableFile() {
     return file;
 }
 
+// The largest table, loaded from its file.
+void LoadLargestTable(TextGrid& table, AttributeList& attributes) {
+    const testing::TempFolder folder;
+    LoadDecisionTableFile(folder.Write("t.tab", LargestTableFile()), table, attributes, kWindowLimits);
+}
+
 // Into a new window's table (every cell's memory is fresh), or again into the
 // same table, as a second "Wczytaj" does.
 void BM_LoadLargestTableFile(benchmark::State& state) {
@@ -54,7 +60,7 @@ void BM_SaveLargestTable(benchmark::State& state) {
     const testing::TempFolder folder;
     TextGrid table;
     AttributeList attributes;
-    LoadDecisionTable(LargestTableFile(), table, attributes, kWindowLimits);
+    LoadLargestTable(table, attributes);
     for (auto _ : state) SaveWholeFile(folder.Path() / "t.tab", FormatDecisionTable(table));
 }
 BENCHMARK(BM_SaveLargestTable)->Unit(benchmark::kMillisecond);
@@ -62,7 +68,7 @@ BENCHMARK(BM_SaveLargestTable)->Unit(benchmark::kMillisecond);
 void BM_FormatLargestTable(benchmark::State& state) {
     TextGrid table;
     AttributeList attributes;
-    LoadDecisionTable(LargestTableFile(), table, attributes, kWindowLimits);
+    LoadLargestTable(table, attributes);
     for (auto _ : state) benchmark::DoNotOptimize(FormatDecisionTable(table));
 }
 BENCHMARK(BM_FormatLargestTable)->Unit(benchmark::kMillisecond);

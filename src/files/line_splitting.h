@@ -1,31 +1,16 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace apx {
 
-// Walks the lines of a file's content without copying them. The content ends
-// at its first NUL byte; CR, LF and CR LF each end a line (LF CR is two ends,
-// with an empty line between); text after the last line end is one more line.
-class LineCursor {
-public:
-    explicit LineCursor(std::string_view content);
-    // The next line, without its end; false when no line is left.
-    bool Next(std::string_view& line);
-
-private:
-    std::string_view content_;
-    size_t at_ = 0;
-    size_t nextLf_;  // where the next LF is from at_ on, npos when there is none
-    size_t nextCr_;
-};
-
-// Cuts content that arrives in pieces into lines by the same rules: a CR LF
-// split between two pieces is one line end, and the content ends at its first
-// NUL. A line within one piece is handed on without a copy.
+// Cuts content that arrives in pieces into lines. The content ends at its
+// first NUL byte; CR, LF and CR LF each end a line (LF CR is two ends, with an
+// empty line between), a CR LF split between two pieces being one line end;
+// text after the last line end is one more line. A line within one piece is
+// handed on without a copy.
 class PieceLines {
 public:
     // Hands each line that the piece completes to `takeLine`, which returns
@@ -69,7 +54,8 @@ bool PieceLines::Feed(std::string_view piece, TakeLine&& takeLine) {
     size_t at = 0;
     if (afterCr_ && !piece.empty() && piece.front() == '\n') at = 1;
     if (!piece.empty()) afterCr_ = false;
-    // As in LineCursor, each kind of line end is looked for again only once passed.
+    // Each kind of line end is looked for again only once passed, so that a
+    // piece with one kind alone is still cut in linear time.
     size_t nextLf = piece.find('\n', at);
     size_t nextCr = piece.find('\r', at);
     while (at < piece.size()) {
@@ -96,7 +82,5 @@ template <typename TakeLine>
 void PieceLines::Finish(TakeLine&& takeLine) {
     if (!enough_ && !open_.empty()) Take({}, takeLine);
 }
-
-int64_t CountLines(std::string_view content);
 
 }  // namespace apx

@@ -20,25 +20,20 @@ int32_t Clamp(int64_t value, int32_t least, int32_t most) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, least, most));
 }
 
-}  // namespace
+// What the lines of a decision-table file read so far tell of its counts.
+struct TableFileShape {
+    int64_t lines = 0;
+    int64_t firstLineItems = 0;  // items of the first line split with ','
+};
 
-std::optional<TableFileShape> ReadTableFileShape(std::string_view content) {
-    std::string_view firstLine;
-    if (!LineCursor(content).Next(firstLine) || firstLine.empty()) return std::nullopt;
-    TableFileShape shape;
-    shape.lines = CountLines(content);
-    shape.firstLineItems = static_cast<int64_t>(CountItems(firstLine, kFirstLineDelimiter));
-    return shape;
-}
-
+// The counts a file of this shape is laid out for: the line count of objects
+// and the first line's items less one of attributes, each held to its limits.
 TableCounts CountsFor(const TableFileShape& shape, const CountLimits& limits) {
     TableCounts counts;
     counts.objects = Clamp(shape.lines, limits.minObjects, limits.maxObjects);
     counts.attributes = Clamp(shape.firstLineItems - 1, limits.minAttributes, limits.maxAttributes);
     return counts;
 }
-
-namespace {
 
 // Fills rows from lines: each line's row holds the object's label, then the
 // items of the line, as many as the row has room for. That is what the row
@@ -118,30 +113,10 @@ private:
 
 }  // namespace
 
-void FillTableRows(TextGrid& table, std::string_view content) {
-    const int32_t objects = table.RowCount() - 1;
-    RowFiller rows(table);
-    LineCursor cursor(content);
-    std::string_view line;
-    int32_t r = 1;
-    for (; r <= objects && cursor.Next(line); ++r) rows.Fill(r, line);
-    for (; r <= objects; ++r) table.SetCell(0, r, ObjectLabel(r));
-}
-
-std::optional<TableCounts> LoadDecisionTable(std::string_view content, TextGrid& table, AttributeList& attributes,
-                                             const CountLimits& limits) {
-    const std::optional<TableFileShape> shape = ReadTableFileShape(content);
-    if (!shape) return std::nullopt;
-    const TableCounts counts = CountsFor(*shape, limits);
-    UpdateGrid(table, attributes, counts.attributes, counts.objects);
-    FillTableRows(table, content);
-    return counts;
-}
-
 // Piece by piece, so that the content is never held whole beside the table
 // made from it. The rows are filled as their lines come, before the layout,
 // which needs the line count; the layout then writes the same labels the rows
-// already hold, so the table ends as LoadDecisionTable leaves it.
+// already hold, and labels the rows that no line reached.
 std::optional<TableCounts> LoadDecisionTableFile(const std::filesystem::path& path, TextGrid& table,
                                                  AttributeList& attributes, const CountLimits& limits) {
     TableFileShape shape;

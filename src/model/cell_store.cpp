@@ -186,11 +186,6 @@ void CellStore::AssignRow(int32_t row, PackedTexts&& texts, size_t limit) {
     HoldApart(static_cast<size_t>(row), std::move(texts));
 }
 
-int32_t CellStore::RowSpan(int32_t row) const {
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return 0;
-    return static_cast<int32_t>(rows_[static_cast<size_t>(row)].Count());
-}
-
 size_t CellStore::RecordUnits(const Place& place) const {
     const size_t count = place.Count();
     if (count == 0 || place.Apart()) return 0;

@@ -153,10 +153,11 @@ public:
     void AssignRow(int32_t row, PackedTexts&& texts, size_t limit);
     // Room for rows 0..rows-1 ahead of writing them all, one after another.
     void ReserveRows(size_t rows) { rows_.reserve(rows); }
-    // The number of columns a row holds entries in, counted to its last entry.
-    int32_t RowSpan(int32_t row) const;
 
 private:
+    // The tests look at how many entries each row is held with.
+    friend struct CellStoreInspector;
+
     // Where a row's record lies in the arena, in units of kUnit bytes, and
     // how many texts it holds with how wide an end each. A record is the ends,
     // then the texts' bytes, padded to a whole unit. A long row (a result

@@ -41,10 +41,6 @@ void TextGrid::ReportCellsChanged() {
 
 int32_t GridLine::Count() const { return kind_ == LineKind::Row ? grid_.ColCount() : grid_.RowCount(); }
 
-std::string_view GridLine::Item(int32_t k) const {
-    return kind_ == LineKind::Row ? grid_.Cell(k, index_) : grid_.Cell(index_, k);
-}
-
 void GridLine::Clear() {
     ClearQuietly();
     grid_.ReportCellsChanged();

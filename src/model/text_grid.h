@@ -24,7 +24,6 @@ public:
 
     // ColCount for a row, RowCount for a column, as they are now.
     int32_t Count() const;
-    std::string_view Item(int32_t k) const;
     // A row loses every stored cell, also beyond ColCount; a column only its
     // cells within RowCount.
     void Clear();

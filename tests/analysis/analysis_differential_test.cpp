@@ -3,12 +3,14 @@
 #include <random>
 
 #include "analysis_fixture.h"
+#include "support/cell_store_inspector.h"
 #include "support/literal_analysis.h"
 
 namespace apx {
 namespace {
 
 using testing::LoadRows;
+using testing::RowSpan;
 
 // Records every change of the column count, so the growth during the phases
 // can be compared too.
@@ -74,7 +76,7 @@ Session RandomSession(std::mt19937& random, int32_t& n) {
 void ExpectSameGrid(const TextGrid& fast, const TextGrid& literal, const std::string& name) {
     EXPECT_EQ(fast.ColCount(), literal.ColCount()) << name;
     for (int32_t row = 0; row < fast.RowCount(); ++row) {
-        EXPECT_EQ(fast.Store().RowSpan(row), literal.Store().RowSpan(row)) << name << " row " << row;
+        EXPECT_EQ(RowSpan(fast.Store(), row), RowSpan(literal.Store(), row)) << name << " row " << row;
         for (int32_t col = 0; col < 50; ++col)
             EXPECT_EQ(fast.Cell(col, row), literal.Cell(col, row)) << name << " cell " << col << "," << row;
     }

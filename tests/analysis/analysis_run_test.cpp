@@ -6,11 +6,13 @@
 #include "analysis/positive_region.h"
 #include "analysis_fixture.h"
 #include "model/decision_table.h"
+#include "support/cell_store_inspector.h"
 
 namespace apx {
 namespace {
 
 using testing::LoadRows;
+using testing::RowSpan;
 using testing::RowTexts;
 using Texts = std::vector<std::string>;
 
@@ -71,13 +73,13 @@ TEST_F(AnalysisRunTest, AllIndiscernibleBothDecisions) {
     LoadAndTickAll({{"p", "0"}, {"p", "-3"}, {"p", "0"}});
     Run(3);
     EXPECT_EQ(results.lower.ColCount(), 1);
-    EXPECT_EQ(results.lower.Store().RowSpan(0), 1);
-    EXPECT_EQ(results.lower.Store().RowSpan(1), 1);
+    EXPECT_EQ(RowSpan(results.lower.Store(), 0), 1);
+    EXPECT_EQ(RowSpan(results.lower.Store(), 1), 1);
     EXPECT_EQ(RowTexts(results.upper, 0, 1), Texts({"u1", "u2", "u3"}));
     EXPECT_EQ(RowTexts(results.upper, 1, 1), Texts({"u1", "u2", "u3"}));
     EXPECT_EQ(results.positive.ColCount(), 1);
     EXPECT_EQ(results.positive.Cell(0, 0), "Poz");
-    EXPECT_EQ(results.positive.Store().RowSpan(0), 1);
+    EXPECT_EQ(RowSpan(results.positive.Store(), 0), 1);
     EXPECT_EQ(table.Cell(2, 2), "1");  // "-3" is odd
 }
 
@@ -89,7 +91,7 @@ TEST_F(AnalysisRunTest, PositiveRegionSortsLabelsAsTextIgnoringCase) {
     FillPositiveRegion(results.lower, results.positive);
     EXPECT_EQ(results.positive.ColCount(), 4);
     EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"u10", "u2", "u5"}));
-    EXPECT_EQ(results.positive.Store().RowSpan(0), 4);
+    EXPECT_EQ(RowSpan(results.positive.Store(), 0), 4);
 
     results.lower.SetCell(3, 1, "U2");  // equal to "u2" but for case: collected once
     FillPositiveRegion(results.lower, results.positive);
@@ -149,13 +151,13 @@ TEST_F(AnalysisRunTest, RunAfterLoweringTheObjectCountListsNoObjectBeyondIt) {
     Run(3);
     for (const TextGrid* grid : {&results.lower, &results.upper}) {
         for (int32_t row = 0; row < 2; ++row) {
-            EXPECT_LE(grid->Store().RowSpan(row), 4);
+            EXPECT_LE(RowSpan(grid->Store(), row), 4);
             for (const std::string& entry : RowTexts(*grid, row, 1, 40))
                 EXPECT_TRUE(entry.empty() || std::stoi(entry.substr(1)) <= 3) << entry;
         }
     }
     EXPECT_EQ(RowTexts(results.positive, 0, 1), Texts({"u1", "u2", "u3"}));
-    EXPECT_EQ(results.positive.Store().RowSpan(0), 4);
+    EXPECT_EQ(RowSpan(results.positive.Store(), 0), 4);
 }
 
 TEST_F(AnalysisRunTest, ProgressRunsFromZeroToNSquaredPlusTwoN) {

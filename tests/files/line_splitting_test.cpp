@@ -7,6 +7,7 @@
 #include "files/line_splitting.h"
 #include "support/case_names.h"
 #include "support/splitting.h"
+#include "support/table_file_loads.h"
 
 namespace apx {
 namespace {
@@ -25,7 +26,19 @@ class LineSplitting : public ::testing::TestWithParam<LinesCase> {};
 TEST_P(LineSplitting, GivesTheLines) {
     const LinesCase& c = GetParam();
     EXPECT_EQ(SplitLines(c.content), c.lines);
-    EXPECT_EQ(CountLines(c.content), static_cast<int64_t>(c.lines.size()));
+}
+
+// A file that is not refused (no line, or an empty first one) makes an object
+// of each line.
+TEST_P(LineSplitting, TheFileLoaderMakesAnObjectOfEachLine) {
+    const LinesCase& c = GetParam();
+    TextGrid table;
+    AttributeList attributes;
+    const auto counts = testing::LoadAsTableFile(c.content, table, attributes, kNoLimits);
+    ASSERT_EQ(counts.has_value(), !c.lines.empty() && !c.lines[0].empty());
+    if (counts) {
+        EXPECT_EQ(counts->objects, static_cast<int32_t>(c.lines.size()));
+    }
 }
 
 // In pieces of any size, a line end or a line split between two of them.

@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "files/table_file.h"
+#include "support/cell_store_inspector.h"
+#include "support/table_file_loads.h"
 #include "support/temp_folder.h"
 
 namespace apx {
 namespace {
 
 using namespace std::string_literals;
+using apx::testing::LoadAsTableFile;
+using apx::testing::ReferenceTableLoad;
+using apx::testing::RowSpan;
 using apx::testing::TempFolder;
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -58,7 +63,7 @@ TEST_F(TableFile, ExampleSavesTo24BytesAndLoadsBack) {
     loaded.SetCell(40, 2, "stale");  // beyond the columns: the load clears its row
     table = loaded;
     attributes = loadedAttributes;
-    ASSERT_TRUE(LoadDecisionTable(file, table, attributes, kWindowLimits));
+    ASSERT_TRUE(LoadAsTableFile(file, table, attributes, kWindowLimits));
     ExpectLabels(2, 3);
     EXPECT_EQ(DataRows(table), example);
     EXPECT_EQ(table.Cell(40, 2), "");
@@ -83,20 +88,20 @@ void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class TableFileLoad : public TableFile, public ::testing::WithParamInterface<LoadCase> {};
 
+// The file read piece by piece, its rows filled before the layout.
 TEST_P(TableFileLoad, LaysOutAndFillsTheTable) {
     const LoadCase& c = GetParam();
     attributes.TickAll();
-    ASSERT_TRUE(LoadDecisionTable(c.content, table, attributes, kWindowLimits));
+    ASSERT_TRUE(LoadAsTableFile(c.content, table, attributes, kWindowLimits));
     ExpectLabels(c.m, c.n);
     EXPECT_EQ(DataRows(table), c.rows);
 }
 
-// The file read piece by piece, its rows filled before the layout, ends the same.
-TEST_P(TableFileLoad, FromTheFileTheSame) {
+// The literal load that larger files are checked by ends the same.
+TEST_P(TableFileLoad, TheReferenceLoadsTheSame) {
     const LoadCase& c = GetParam();
-    const TempFolder folder;
     attributes.TickAll();
-    ASSERT_TRUE(LoadDecisionTableFile(folder.Write("t.tab", c.content), table, attributes, kWindowLimits));
+    ASSERT_TRUE(ReferenceTableLoad(c.content, table, attributes, kWindowLimits));
     ExpectLabels(c.m, c.n);
     EXPECT_EQ(DataRows(table), c.rows);
 }
@@ -126,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableFile, OneLineGivesTwoObjectsAndTheSecondRowKeepsItsCells) {
     table.SetCell(1, 2, "kept");
     table.SetCell(0, 2, "old label");
-    ASSERT_TRUE(LoadDecisionTable("1 0 1\r\n", table, attributes, kWindowLimits));
+    ASSERT_TRUE(LoadAsTableFile("1 0 1\r\n", table, attributes, kWindowLimits));
     ExpectLabels(2, 2);
     EXPECT_EQ(DataRows(table), (Rows{{"1", "0", "1"}, {"kept", "", ""}}));
 }
@@ -139,17 +144,17 @@ TEST_F(TableFile, LargeFilesAreCutToTheWindowsLimits) {
         content += 'v';
         content += std::to_string(line) + "\n";
     }
-    ASSERT_TRUE(LoadDecisionTable(content, table, attributes, kWindowLimits));
+    ASSERT_TRUE(LoadAsTableFile(content, table, attributes, kWindowLimits));
     ExpectLabels(kMaxAttributes, kMaxObjects);
     EXPECT_EQ(table.Cell(1, 1), "0");
     EXPECT_EQ(table.Cell(101, 1), "100");  // the first 101 items, the rest dropped
-    EXPECT_EQ(table.Store().RowSpan(1), 102);
+    EXPECT_EQ(RowSpan(table.Store(), 1), 102);
     EXPECT_EQ(table.Cell(1, 8000), "v8000");
 }
 
 // Lines of every length and line end, across the pieces a large file is read
-// in, and more lines than the limit: the file loads as its content does.
-TEST_F(TableFile, LargeFileLoadsAsItsContent) {
+// in, and more lines than the limit: the file loads as the literal load has it.
+TEST_F(TableFile, LargeFileLoadsAsTheReference) {
     std::string content;
     const char* const ends[] = {"\r\n", "\n", "\r", "\n\r"};
     for (int line = 0; content.size() < 3'000'000; ++line) {
@@ -166,27 +171,30 @@ TEST_F(TableFile, LargeFileLoadsAsItsContent) {
     const TempFolder folder;
     const auto path = folder.Write("large.tab", content);
     for (const CountLimits& limits : {kWindowLimits, kNoLimits}) {
-        TextGrid fromContent, fromFile;
-        AttributeList contentAttributes, fileAttributes;
-        ASSERT_TRUE(LoadDecisionTable(content, fromContent, contentAttributes, limits));
-        ASSERT_TRUE(LoadDecisionTableFile(path, fromFile, fileAttributes, limits));
-        ASSERT_EQ(fromFile.RowCount(), fromContent.RowCount());
-        ASSERT_EQ(fromFile.ColCount(), fromContent.ColCount());
+        TextGrid expected, fromFile;
+        AttributeList expectedAttributes, fileAttributes;
+        const auto expectedCounts = ReferenceTableLoad(content, expected, expectedAttributes, limits);
+        const auto counts = LoadDecisionTableFile(path, fromFile, fileAttributes, limits);
+        ASSERT_TRUE(expectedCounts && counts);
+        EXPECT_EQ(counts->objects, expectedCounts->objects);
+        EXPECT_EQ(counts->attributes, expectedCounts->attributes);
+        ASSERT_EQ(fromFile.RowCount(), expected.RowCount());
+        ASSERT_EQ(fromFile.ColCount(), expected.ColCount());
         for (int32_t r = 0; r <= fromFile.RowCount(); ++r)
             for (int32_t c = 0; c <= fromFile.ColCount(); ++c)
-                ASSERT_EQ(fromFile.Cell(c, r), fromContent.Cell(c, r)) << "cell " << c << ", " << r;
+                ASSERT_EQ(fromFile.Cell(c, r), expected.Cell(c, r)) << "cell " << c << ", " << r;
     }
 }
 
 TEST_F(TableFile, NoLimitsKeepsEveryLineAndItem) {
     std::string content = "a b c d e f\r\n";
     for (int line = 2; line <= 9000; ++line) content += "x\r\n";
-    ASSERT_TRUE(LoadDecisionTable(content, table, attributes, kNoLimits));
+    ASSERT_TRUE(LoadAsTableFile(content, table, attributes, kNoLimits));
     ExpectLabels(5, 9000);
     EXPECT_EQ(table.Cell(9000, 6), "");
     EXPECT_EQ(table.Cell(1, 9000), "x");
 
-    ASSERT_TRUE(LoadDecisionTable("one\r\n", table, attributes, kNoLimits));
+    ASSERT_TRUE(LoadAsTableFile("one\r\n", table, attributes, kNoLimits));
     ExpectLabels(1, 1);  // at least one attribute; as many objects as lines
     EXPECT_EQ(DataRows(table), (Rows{{"one", ""}}));
 }
@@ -197,8 +205,7 @@ TEST_P(TableFileRefused, ChangesNothing) {
     table.SetCell(1, 1, "typed");
     attributes.SetTicked(1, true);
     const TextGrid before = table;
-    EXPECT_FALSE(ReadTableFileShape(GetParam()));
-    EXPECT_FALSE(LoadDecisionTable(GetParam(), table, attributes, kWindowLimits));
+    EXPECT_FALSE(ReferenceTableLoad(GetParam(), table, attributes, kWindowLimits));
     const TempFolder folder;
     EXPECT_FALSE(LoadDecisionTableFile(folder.Write("t.tab", GetParam()), table, attributes, kWindowLimits));
     EXPECT_EQ(DataRows(table), DataRows(before));
@@ -208,14 +215,22 @@ TEST_P(TableFileRefused, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TableFileRefused, ::testing::Values(""s, "\r\n1 2 3\r\n"s, "\n1 2"s, "\0" "1 2 3\r\n"s));
 
-TEST(TableFileShape, CountsLinesAndFirstLineItemsWithCommas) {
-    const auto shape = ReadTableFileShape("a,b 1,,0\r\nx\r\ny");
-    ASSERT_TRUE(shape);
-    EXPECT_EQ(shape->lines, 3);
-    EXPECT_EQ(shape->firstLineItems, 5);
-    const TableCounts counts = CountsFor({100000, -5}, kWindowLimits);
-    EXPECT_EQ(counts.objects, kMaxObjects);
-    EXPECT_EQ(counts.attributes, kMinAttributes);
+// The counts the load gives back are those it laid the table out for: the
+// lines, and the first line's items split with ',' less one, within the limits.
+TEST_F(TableFile, GivesTheCountsLaidOutFor) {
+    auto counts = LoadAsTableFile("a,b 1,,0\r\nx\r\ny", table, attributes, kNoLimits);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->objects, 3);
+    EXPECT_EQ(counts->attributes, 4);
+    ExpectLabels(4, 3);
+
+    std::string content;
+    for (int line = 0; line < 100000; ++line) content += "x\r\n";
+    counts = LoadAsTableFile(content, table, attributes, kWindowLimits);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->objects, kMaxObjects);
+    EXPECT_EQ(counts->attributes, kMinAttributes);
+    ExpectLabels(kMinAttributes, kMaxObjects);
 }
 
 }  // namespace

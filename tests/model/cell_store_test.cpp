@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "model/cell_store.h"
+#include "support/cell_store_inspector.h"
 
 namespace apx {
 namespace {
+
+using testing::RowSpan;
 
 // What the store must read: every entry written and not since emptied.
 using Expected = std::map<std::pair<int32_t, int32_t>, std::string>;
@@ -22,7 +25,7 @@ void ExpectHolds(const CellStore& store, const Expected& expected, int32_t cols,
             ASSERT_EQ(store.Read(col, row), want) << "at " << when << ": cell (" << col << ", " << row << ")";
             if (!want.empty()) span = col + 1;
         }
-        ASSERT_EQ(store.RowSpan(row), span) << "at " << when << ": row " << row;
+        ASSERT_EQ(RowSpan(store, row), span) << "at " << when << ": row " << row;
     }
 }
 
@@ -112,7 +115,7 @@ TEST(CellStore, PackedTextsServeRowAfterRow) {
         EXPECT_EQ(store.Read(0, row), labels[row]);
         EXPECT_EQ(store.Read(1, row), " ");
         EXPECT_EQ(store.Read(2, row), "v");
-        EXPECT_EQ(store.RowSpan(row), 3);
+        EXPECT_EQ(RowSpan(store, row), 3);
     }
 }
 

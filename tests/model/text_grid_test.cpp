@@ -3,11 +3,13 @@
 #include <sstream>
 
 #include "model/text_grid.h"
+#include "support/cell_store_inspector.h"
 #include "support/grid_texts.h"
 
 namespace apx {
 namespace {
 
+using testing::RowSpan;
 using testing::RowTexts;
 
 TEST(TextGrid, NewGridAndEmptyCells) {
@@ -20,11 +22,11 @@ TEST(TextGrid, NewGridAndEmptyCells) {
     EXPECT_EQ(grid.Cell(1000000, 1000000), "");  // far outside: reads empty, costs nothing
 
     grid.SetCell(2, 1, "x");
-    EXPECT_EQ(grid.Store().RowSpan(1), 3);  // an entry up to column 2
+    EXPECT_EQ(RowSpan(grid.Store(), 1), 3);  // an entry up to column 2
     grid.SetCell(2, 1, "");
     EXPECT_EQ(grid.Cell(2, 1), "");
     EXPECT_TRUE(grid.Store().Read(2, 1).empty());
-    EXPECT_EQ(grid.Store().RowSpan(1), 0);
+    EXPECT_EQ(RowSpan(grid.Store(), 1), 0);
 }
 
 TEST(TextGrid, CellsOfAnyLengthAndBytes) {

@@ -10,6 +10,7 @@
 #include "analysis/indiscernibility.h"
 #include "model/decision_table.h"
 #include "model/delimited_text.h"
+#include "support/cell_store_inspector.h"
 
 namespace apx::testing {
 
@@ -107,8 +108,8 @@ void Positive(const TextGrid& lower, TextGrid& positive) {
 void RunLiteralAnalysis(TextGrid& table, const AttributeList& attributes, const ResultGrids& results, int32_t n,
                         int32_t m) {
     for (TextGrid* grid : {&results.lower, &results.upper}) {
-        for (int32_t c = grid->Store().RowSpan(0) - 1; c >= 1; --c) grid->SetCell(c, 0, "");
-        for (int32_t c = grid->Store().RowSpan(1) - 1; c >= 1; --c) grid->SetCell(c, 1, "");
+        for (int32_t c = RowSpan(grid->Store(), 0) - 1; c >= 1; --c) grid->SetCell(c, 0, "");
+        for (int32_t c = RowSpan(grid->Store(), 1) - 1; c >= 1; --c) grid->SetCell(c, 1, "");
         AssignDelimited(grid->ColumnView(0), "0,1");
     }
     AssignDelimited(results.positive.ColumnView(0), "Poz");
