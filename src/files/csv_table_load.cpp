@@ -151,7 +151,10 @@ public:
     static void OnField(void* text, size_t size, void* self) {
         auto& reader = *static_cast<State*>(self);
         if (reader.Stopped()) return;
-        reader.Guard([&] { reader.TakeField(static_cast<const char*>(text), size); });
+        const auto* bytes = static_cast<const char*>(text);
+        // A quoted field may hold line ends; a field of a plain line holds none.
+        if (size > 0) reader.rowLineEnds_ += std::count(bytes, bytes + size, '\n');
+        reader.Guard([&] { reader.TakeField(bytes, size); });
     }
     // Also called, with no field before it, for each line end outside a row.
     static void OnRowEnd(int terminator, void* self) {
@@ -221,7 +224,7 @@ private:
         const char* const end = bytes + line.size();
         size_t fieldStart = 0;
         for (size_t block = 0; block < line.size(); block += 64) {
-            uint64_t fieldEnds = ByteMask(bytes + block, end, delimiter_) | ByteMask(bytes + block, end, '\r');
+            uint64_t fieldEnds = ByteMask(bytes + block, end, delimiter_, '\r');
             for (; fieldEnds != 0; fieldEnds &= fieldEnds - 1) {
                 const size_t at = block + static_cast<size_t>(std::countr_zero(fieldEnds));
                 TakePlainField(line.substr(fieldStart, at - fieldStart));
@@ -275,7 +278,6 @@ private:
     }
 
     void TakeField(const char* text, size_t size) {
-        if (size > 0) rowLineEnds_ += std::count(text, text + size, '\n');
         const size_t field = fields_++;
         if (width_ == 0) {
             firstRow_.Add(text, size);

@@ -45,14 +45,19 @@ uint64_t WhitespaceMask(const char* at, const char* end) {
     return mask;
 }
 
-uint64_t ByteMask(const char* at, const char* end, char wanted) {
+uint64_t ByteMask(const char* at, const char* end, char wanted, char alsoWanted) {
     const uint64_t spread = 0x0101010101010101ULL * static_cast<unsigned char>(wanted);
+    const uint64_t alsoSpread = 0x0101010101010101ULL * static_cast<unsigned char>(alsoWanted);
+    // The top bit of each byte of the word that is not zero.
+    const auto nonZeroBytes = [](uint64_t word) { return ((word & kLowBits) + kLowBits) | word; };
+    // Past the end lies a byte that is neither.
+    const auto neither = static_cast<unsigned char>((wanted ^ 1) != alsoWanted ? wanted ^ 1 : wanted ^ 2);
+    const uint64_t filler = 0x0101010101010101ULL * neither;
     uint64_t mask = 0;
     for (int word = 0; word < 8; ++word, at += sizeof(uint64_t)) {
-        // Zero where a byte is the one wanted; past the end nothing is.
-        const uint64_t differences = LoadWord(at, end, ~spread) ^ spread;
-        const uint64_t notZero = ((differences & kLowBits) + kLowBits) | differences;
-        mask |= GatherTopBits(~notZero & kTopBits) << (8 * word);
+        const uint64_t bytes = LoadWord(at, end, filler);
+        const uint64_t matches = ~(nonZeroBytes(bytes ^ spread) & nonZeroBytes(bytes ^ alsoSpread)) & kTopBits;
+        mask |= GatherTopBits(matches) << (8 * word);
     }
     return mask;
 }

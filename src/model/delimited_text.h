@@ -23,8 +23,9 @@ inline bool IsWhitespaceByte(char byte) {
 // from the bits, with no branch per byte to guess wrong at every item's end.
 uint64_t WhitespaceMask(const char* at, const char* end);
 
-// Bit k set when byte k of the 64 from `at` is `wanted`; none at or past `end`.
-uint64_t ByteMask(const char* at, const char* end, char wanted);
+// Bit k set when byte k of the 64 from `at` is `wanted` or `alsoWanted`;
+// none at or past `end`.
+uint64_t ByteMask(const char* at, const char* end, char wanted, char alsoWanted);
 
 // Item splitting: a text is cut into items at runs of whitespace, at the
 // delimiter and around quoted items ('"', doubled inside for a quote; an

@@ -122,23 +122,31 @@ TEST(WhitespaceMask, MarksWhitespaceBytesAndWhatLiesPastTheEnd) {
     EXPECT_EQ(WhitespaceMask(shortText.data(), shortText.data() + shortText.size()), pastTheEnd | 0b1'0100);
 }
 
-// Every byte wanted, in every position, among bytes that differ from it by
-// one bit or by their top bit alone; nothing past the end.
+// Each of the two bytes wanted, every value in every position, among bytes
+// that differ from both by a bit or by their top bit alone; nothing past the end.
 TEST(ByteMask, MarksExactlyTheWantedBytes) {
     for (int value = 0; value < 256; ++value) {
         const char wanted = static_cast<char>(value);
+        const char alsoWanted = static_cast<char>(value ^ 0x40);
         std::string bytes(64, static_cast<char>(value ^ 0x80));
-        for (size_t k = 0; k < bytes.size(); k += 2) bytes[k] = static_cast<char>(value ^ (1 << (k / 2 % 8)));
-        ASSERT_EQ(ByteMask(bytes.data(), bytes.data() + bytes.size(), wanted), 0u) << value;
+        for (size_t k = 0; k < bytes.size(); k += 2) bytes[k] = static_cast<char>(value ^ (1 << (k / 2 % 6)));
+        ASSERT_EQ(ByteMask(bytes.data(), bytes.data() + bytes.size(), wanted, alsoWanted), 0u) << value;
         for (size_t at = 0; at < bytes.size(); ++at) {
-            std::string marked = bytes;
-            marked[at] = wanted;
-            ASSERT_EQ(ByteMask(marked.data(), marked.data() + marked.size(), wanted), uint64_t{1} << at) << value;
+            for (const char marker : {wanted, alsoWanted}) {
+                std::string marked = bytes;
+                marked[at] = marker;
+                ASSERT_EQ(ByteMask(marked.data(), marked.data() + marked.size(), wanted, alsoWanted), uint64_t{1} << at)
+                    << value;
+            }
         }
     }
-    const std::string shortText = "a,b,";
-    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + shortText.size(), ','), 0b1010u);
-    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + 2, ','), 0b10u);
+    const std::string shortText = "a,b\r,";
+    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + shortText.size(), ',', '\r'), 0b11010u);
+    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + 3, ',', '\r'), 0b10u);
+    // Past the end nothing is wanted, whichever two bytes are.
+    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + 1, '\x01', '\xFE'), 0u);
+    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + 1, '\x01', '\x03'), 0u);
+    EXPECT_EQ(ByteMask(shortText.data(), shortText.data() + 1, '\x01', '\x00'), 0u);
 }
 
 }  // namespace
