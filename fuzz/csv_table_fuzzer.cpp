@@ -1,15 +1,20 @@
 // Any bytes as a CSV file, read with one of several layouts chosen by the
 // first byte. A refused file leaves the table as it was; an accepted one,
-// written back with every field quoted, reads back to the same table.
+// written back with every field quoted, reads back to the same table. Read in
+// pieces of a few bytes it gives the same table or the same refusal; without
+// a header or a decision column chosen, its rows are the rows libcsv itself
+// makes of the content.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/csv_table_load.h"
 #include "model/decision_table.h"
 #include "support/grid_texts.h"
+#include "support/libcsv_rows.h"
 
 namespace {
 
@@ -46,12 +51,59 @@ std::string QuotedCsv(const TextGrid& table) {
 
 bool SameCells(const TextGrid& a, const TextGrid& b) { return apx::testing::GridRows(a) == apx::testing::GridRows(b); }
 
+// The table, or the refusal's message and line, of a load in pieces of that size (0: whole).
+struct Outcome {
+    std::vector<std::vector<std::string>> rows;
+    std::string refusal;
+    int64_t line = 0;
+    bool operator==(const Outcome&) const = default;
+};
+Outcome LoadInPieces(std::string_view content, const CsvLayout& layout, size_t pieceSize) {
+    TextGrid table;
+    AttributeList attributes;
+    Outcome outcome;
+    try {
+        if (pieceSize == 0) {
+            LoadCsvTable(content, layout, table, attributes);
+        } else {
+            CsvTableReader reader(layout);
+            for (size_t at = 0; at < content.size(); at += pieceSize) reader.Feed(content.substr(at, pieceSize));
+            reader.Finish(table, attributes);
+        }
+        outcome.rows = apx::testing::GridRows(table);
+    } catch (const CsvRefused& refusal) {
+        outcome.refusal = refusal.what();
+        outcome.line = refusal.Line();
+    }
+    return outcome;
+}
+
+// Objects 1.. against libcsv's rows, when there is no header and the decision is the last column.
+void RequireLibcsvRows(std::string_view content, const CsvLayout& layout, const Outcome& loaded) {
+    if (layout.header || layout.decision) return;
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+    const char delimiter = layout.delimiter.value_or(DetectCsvDelimiter(content));
+    const auto expected = apx::testing::LibcsvRows(std::string(content), delimiter);
+    bool sameWidths = !expected.empty() && expected[0].size() >= 2;
+    for (const auto& row : expected) sameWidths = sameWidths && row.size() == expected[0].size();
+    Require(loaded.refusal.empty() == sameWidths);
+    if (!sameWidths) return;
+    Require(loaded.rows.size() == expected.size() + 1);
+    for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t k = 0; k < expected[r].size(); ++k)
+            Require(loaded.rows[r + 1][k + 1] == (expected[r][k].empty() ? " " : expected[r][k]));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const CsvLayout layout = LayoutFor(data[0]);
     const std::string_view content(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    const Outcome whole = LoadInPieces(content, layout, 0);
+    Require(LoadInPieces(content, layout, 1 + data[0] % 7) == whole);
+    RequireLibcsvRows(content, layout, whole);
 
     TextGrid table, untouched;
     AttributeList attributes, untouchedAttributes;

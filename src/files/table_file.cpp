@@ -142,17 +142,28 @@ std::optional<TableCounts> LoadDecisionTableFile(const std::filesystem::path& pa
     return counts;
 }
 
+// The row is looked up once for all its cells, and its line written in place:
+// a result row of a million objects is a million cells.
 void AppendRowLine(std::string& out, const TextGrid& grid, int32_t row) {
-    for (int32_t c = 1; c < grid.ColCount(); ++c) {
-        out += grid.Cell(c, row);
-        out += ' ';
+    const CellStore::PackedRow cells = grid.Store().ReadRow(row);
+    const auto columns = static_cast<size_t>(grid.ColCount());
+    const size_t at = out.size();
+    out.resize(at + RowLineSize(grid, row));
+    char* to = out.data() + at;
+    for (size_t c = 1; c < columns; ++c) {
+        const std::string_view text = cells.Cell(c);
+        if (!text.empty()) std::memcpy(to, text.data(), text.size());
+        to += text.size();
+        *to++ = ' ';
     }
-    out += kLineEnd;
+    std::memcpy(to, kLineEnd, sizeof kLineEnd - 1);
 }
 
 size_t RowLineSize(const TextGrid& grid, int32_t row) {
+    const CellStore::PackedRow cells = grid.Store().ReadRow(row);
+    const auto columns = static_cast<size_t>(grid.ColCount());
     size_t size = sizeof kLineEnd - 1;
-    for (int32_t c = 1; c < grid.ColCount(); ++c) size += grid.Cell(c, row).size() + 1;
+    for (size_t c = 1; c < columns; ++c) size += cells.Cell(c).size() + 1;
     return size;
 }
 
