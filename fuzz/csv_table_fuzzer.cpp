@@ -31,7 +31,8 @@ CsvLayout LayoutFor(uint8_t choice) {
     layout.delimiter = kDelimiters[choice % 4];
     layout.header = (choice / 4) % 2 == 0;
     if (const char* decision = kDecisions[(choice / 8) % 4]) layout.decision = decision;
-    layout.encoding = (choice / 32) % 2 == 0 ? TextEncoding::Utf8 : TextEncoding::Windows1250;
+    constexpr std::optional<TextEncoding> kEncodings[] = {TextEncoding::Utf8, TextEncoding::Windows1250, std::nullopt};
+    layout.encoding = kEncodings[(choice / 32) % 3];
     return layout;
 }
 

@@ -104,10 +104,7 @@ void BM_LoadMillionObjects(benchmark::State& state) {
     for (auto _ : state) {
         Session session(kNoLimits);
         if (csv) {
-            const CsvFile csvFile(file);
-            CsvLayout layout;
-            layout.encoding = csvFile.DetectEncoding();
-            session.LoadCsvTable(csvFile, layout);
+            session.LoadCsvTable(CsvFile(file), CsvLayout{});
         } else {
             session.LoadTableFile(file);
         }

@@ -1,5 +1,7 @@
 #include "cli/table_input.h"
 
+#include <algorithm>
+
 #include "files/csv_table_load.h"
 #include "model/cp1250.h"
 #include "texts/program_texts.h"
@@ -11,10 +13,17 @@ namespace {
 void LoadCsv(const CliOptions& options, Session& session) {
     const CsvFile file(options.tablePath);
     CsvLayout layout;
-    layout.encoding = options.encoding ? *options.encoding : file.DetectEncoding();
+    layout.encoding = options.encoding;
     layout.delimiter = options.delimiter;
     layout.header = options.header;
-    if (options.decision) layout.decision = TextFromUtf8(*options.decision, layout.encoding);
+    if (options.decision) {
+        // A name typed in UTF-8 is looked for in the file's encoding, which
+        // must then be known before the file is read; ASCII is the same in both.
+        const bool ascii = std::all_of(options.decision->begin(), options.decision->end(),
+                                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+        if (!ascii && !layout.encoding) layout.encoding = file.DetectEncoding();
+        layout.decision = layout.encoding ? TextFromUtf8(*options.decision, *layout.encoding) : *options.decision;
+    }
     try {
         session.LoadCsvTable(file, layout);
     } catch (const CsvRefused& refusal) {

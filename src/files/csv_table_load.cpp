@@ -118,6 +118,7 @@ public:
     explicit State(const CsvLayout& layout) : layout_(layout) {}
 
     void Feed(std::string_view piece) {
+        if (!layout_.encoding) utf8_.Feed(piece);
         if (!parser_) {
             // The delimiter is found from the first line, so that is waited for.
             firstLine_.append(piece);
@@ -127,7 +128,7 @@ public:
         Parse(piece);
     }
 
-    void Finish(TextGrid& table, AttributeList& attributes) {
+    TextEncoding Finish(TextGrid& table, AttributeList& attributes) {
         if (!parser_) Start();
         if (!lineStart_.empty()) TakeLine(lineStart_);
         parser_->Finish(*this);
@@ -146,6 +147,7 @@ public:
             attributes.Append(names_[k]);
         }
         table.SetCell(column, 0, names_[decisionField_]);
+        return layout_.encoding.value_or(utf8_.Valid() ? TextEncoding::Utf8 : TextEncoding::Windows1250);
     }
 
     static void OnField(void* text, size_t size, void* self) {
@@ -255,6 +257,10 @@ private:
         if (fields_ > 0) EndRow();
     }
 
+    // A column named in a refusal: the load that was to find the encoding is
+    // read again with the one found, for a message in the right one.
+    TextEncoding MessageEncoding() const { return layout_.encoding.value_or(TextEncoding::Utf8); }
+
     // What libcsv drops around an unquoted field.
     bool IsSpace(char byte) const {
         return (byte == ' ' || byte == '\t') && byte != delimiter_;
@@ -350,7 +356,7 @@ private:
         std::unordered_set<std::string_view> seen;
         for (const std::string& name : names_) {
             if (!seen.insert(name).second)
-                throw CsvRefused("nazwa kolumny \"" + TextToUtf8(name, layout_.encoding) + "\" powtarza się",
+                throw CsvRefused("nazwa kolumny \"" + TextToUtf8(name, MessageEncoding()) + "\" powtarza się",
                                  line_);
         }
     }
@@ -364,11 +370,12 @@ private:
         }
         const size_t number = ColumnNumber(wanted);
         if (number >= 1 && number <= width_) return number - 1;
-        throw CsvRefused("nie ma kolumny decyzji \"" + TextToUtf8(wanted, layout_.encoding) +
+        throw CsvRefused("nie ma kolumny decyzji \"" + TextToUtf8(wanted, MessageEncoding()) +
                          "\" (kolumn: " + std::to_string(width_) + ")");
     }
 
     const CsvLayout& layout_;
+    Utf8Check utf8_;  // while the encoding is to be found
     std::string firstLine_;  // the content until the first line has ended, when the delimiter is to be found
     char delimiter_ = ',';
     std::optional<CsvParser> parser_;
@@ -397,7 +404,9 @@ private:
 CsvTableReader::CsvTableReader(const CsvLayout& layout) : state_(std::make_unique<State>(layout)) {}
 CsvTableReader::~CsvTableReader() = default;
 void CsvTableReader::Feed(std::string_view piece) { state_->Feed(piece); }
-void CsvTableReader::Finish(TextGrid& table, AttributeList& attributes) { state_->Finish(table, attributes); }
+TextEncoding CsvTableReader::Finish(TextGrid& table, AttributeList& attributes) {
+    return state_->Finish(table, attributes);
+}
 
 char DetectCsvDelimiter(std::string_view content) {
     if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
@@ -414,10 +423,38 @@ char DetectCsvDelimiter(std::string_view content) {
     return *most == 0 ? ',' : kDelimiterCandidates[most - std::begin(counts)];
 }
 
-void LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table, AttributeList& attributes) {
+namespace {
+
+// A refusal may name a column, and the name goes out in UTF-8 from the file's
+// encoding, which is known only once the whole file has been read: a refused
+// load that was to find the encoding is read again with the one found, to be
+// refused again in the right words.
+template <typename Load, typename DetectEncoding>
+TextEncoding LoadFindingTheEncoding(const CsvLayout& layout, const Load& load, const DetectEncoding& detect) {
+    if (layout.encoding) return load(layout);
+    try {
+        return load(layout);
+    } catch (const CsvRefused&) {
+        CsvLayout known = layout;
+        known.encoding = detect();
+        return load(known);
+    }
+}
+
+TextEncoding LoadInOnePiece(std::string_view content, const CsvLayout& layout, TextGrid& table,
+                            AttributeList& attributes) {
     CsvTableReader reader(layout);
     reader.Feed(content);
-    reader.Finish(table, attributes);
+    return reader.Finish(table, attributes);
+}
+
+}  // namespace
+
+TextEncoding LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table,
+                          AttributeList& attributes) {
+    return LoadFindingTheEncoding(
+        layout, [&](const CsvLayout& l) { return LoadInOnePiece(content, l, table, attributes); },
+        [content] { return DetectTextEncoding(content); });
 }
 
 CsvFile::CsvFile(std::filesystem::path path) : path_(std::move(path)) {
@@ -431,17 +468,17 @@ TextEncoding CsvFile::DetectEncoding() const {
     return check.Valid() ? TextEncoding::Utf8 : TextEncoding::Windows1250;
 }
 
-void CsvFile::Load(const CsvLayout& layout, TextGrid& table, AttributeList& attributes) const {
-    if (content_) {
-        LoadCsvTable(*content_, layout, table, attributes);
-        return;
-    }
-    CsvTableReader reader(layout);
-    ReadFileInPieces(path_, [&reader](std::string_view piece) {
-        reader.Feed(piece);
-        return true;
-    });
-    reader.Finish(table, attributes);
+TextEncoding CsvFile::Load(const CsvLayout& layout, TextGrid& table, AttributeList& attributes) const {
+    if (content_) return LoadCsvTable(*content_, layout, table, attributes);
+    const auto loadInPieces = [&](const CsvLayout& l) {
+        CsvTableReader reader(l);
+        ReadFileInPieces(path_, [&reader](std::string_view piece) {
+            reader.Feed(piece);
+            return true;
+        });
+        return reader.Finish(table, attributes);
+    };
+    return LoadFindingTheEncoding(layout, loadInPieces, [this] { return DetectEncoding(); });
 }
 
 }  // namespace apx

@@ -29,9 +29,12 @@ private:
 
 // How a CSV file is read into a decision table.
 struct CsvLayout {
-    TextEncoding encoding = TextEncoding::Utf8;  // what the texts are; they are kept as they stand
-    std::optional<char> delimiter;               // found from the first line when not given
-    bool header = true;                          // the first row names the columns
+    // What the texts are (they are kept as they stand); when not given, found
+    // as the file is read: UTF-8 when the whole file is well-formed UTF-8,
+    // otherwise Windows-1250.
+    std::optional<TextEncoding> encoding;
+    std::optional<char> delimiter;  // found from the first line when not given
+    bool header = true;             // the first row names the columns
     // The decision column by its name (in the file's encoding) or by its
     // number from 1; the last column when not given.
     std::optional<std::string> decision;
@@ -59,12 +62,16 @@ char DetectCsvDelimiter(std::string_view content);
 // file, a header without rows, fewer than two columns, a duplicate column
 // name, a decision that names no column and a row with another number of
 // fields than the first.
-void LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table, AttributeList& attributes);
+//
+// Gives the encoding of the texts: the layout's, or the one found.
+TextEncoding LoadCsvTable(std::string_view content, const CsvLayout& layout, TextGrid& table,
+                          AttributeList& attributes);
 
 // Reads a CSV file handed over a piece at a time, straight into cells of its
 // own; once the whole file has been read the table takes them and is laid out
 // as LoadCsvTable says. Feed and Finish throw what LoadCsvTable throws: a
-// refused file changes nothing.
+// refused file changes nothing. A refusal that names a column names it in
+// UTF-8 from the layout's encoding, or from UTF-8 when that was to be found.
 class CsvTableReader {
 public:
     explicit CsvTableReader(const CsvLayout& layout);
@@ -73,7 +80,7 @@ public:
     CsvTableReader& operator=(const CsvTableReader&) = delete;
 
     void Feed(std::string_view piece);
-    void Finish(TextGrid& table, AttributeList& attributes);
+    TextEncoding Finish(TextGrid& table, AttributeList& attributes);
 
 private:
     class State;
@@ -90,7 +97,7 @@ public:
     // UTF-8 when the whole file is well-formed UTF-8, else Windows-1250.
     TextEncoding DetectEncoding() const;
     // As LoadCsvTable.
-    void Load(const CsvLayout& layout, TextGrid& table, AttributeList& attributes) const;
+    TextEncoding Load(const CsvLayout& layout, TextGrid& table, AttributeList& attributes) const;
 
 private:
     std::filesystem::path path_;

@@ -25,9 +25,8 @@ bool Session::LoadTableFile(const std::filesystem::path& path, TextEncoding enco
 }
 
 void Session::LoadCsvTable(const CsvFile& file, const CsvLayout& layout) {
-    file.Load(layout, table_, attributes_);
+    encoding_ = file.Load(layout, table_, attributes_);
     counts_ = {attributes_.Count(), table_.RowCount() - 1};
-    encoding_ = layout.encoding;
 }
 
 bool Session::Analyse(AnalysisProgress& progress) {

@@ -9,12 +9,14 @@
 #include "model/decision_table.h"
 #include "support/grid_texts.h"
 #include "support/libcsv_rows.h"
+#include "support/temp_folder.h"
 
 namespace apx {
 namespace {
 
 using apx::testing::GridRows;
 using apx::testing::LibcsvRows;
+using apx::testing::TempFolder;
 using Rows = std::vector<std::vector<std::string>>;  // row 0 (the labels) first
 
 CsvLayout Layout(std::optional<std::string> decision = std::nullopt, bool header = true,
@@ -241,6 +243,48 @@ TEST(CsvLoadLarge, IsNotBoundByTheWindowsCounts) {
     EXPECT_EQ(table.RowCount(), 9001);
     EXPECT_EQ(table.Cell(0, 9000), "u9000");
     EXPECT_EQ(table.Cell(151, 0), "150");
+}
+
+// Not given, the encoding is found as the file is read, whole or in pieces
+// from a file: UTF-8 only when every byte of it is. A refusal found before
+// the end names its column in the encoding of the whole file.
+TEST(CsvEncoding, FoundFromTheWholeFileAlsoForARefusal) {
+    const std::string utf8Header = "p\xC5\x82" "e\xC4\x87,d\n";
+    const std::string windows1250Header = "p\xB3" "e\xE6,d\n";
+    const TempFolder folder;
+    struct Case {
+        std::string content;
+        TextEncoding encoding;
+    };
+    const std::vector<Case> cases = {
+        {utf8Header + "k,1\n", TextEncoding::Utf8},
+        {windows1250Header + "k,1\n", TextEncoding::Windows1250},
+        {utf8Header + "\xB3\xF3" "d\xBC,1\n", TextEncoding::Windows1250},  // UTF-8 up to the last row
+        {"a,d\n1,0\n", TextEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        TextGrid table;
+        AttributeList attributes;
+        EXPECT_EQ(LoadCsvTable(c.content, CsvLayout{}, table, attributes), c.encoding) << c.content;
+        EXPECT_EQ(CsvFile(folder.Write("e.csv", c.content)).Load(CsvLayout{}, table, attributes), c.encoding);
+    }
+    // The same column twice: named in UTF-8 once the file is known to be Windows-1250 to its end.
+    const std::string twice = "p\xB3" "e\xE6,p\xB3" "e\xE6,d\n1,2,0\n";
+    const std::string message = "nazwa kolumny \"p\xC5\x82" "e\xC4\x87\" powtarza si\xC4\x99";
+    TextGrid table;
+    AttributeList attributes;
+    for (const bool fromFile : {false, true}) {
+        try {
+            if (fromFile)
+                CsvFile(folder.Write("twice.csv", twice)).Load(CsvLayout{}, table, attributes);
+            else
+                LoadCsvTable(twice, CsvLayout{}, table, attributes);
+            ADD_FAILURE() << "accepted";
+        } catch (const CsvRefused& refusal) {
+            EXPECT_EQ(refusal.what(), message);
+            EXPECT_EQ(refusal.Line(), 1);
+        }
+    }
 }
 
 }  // namespace
