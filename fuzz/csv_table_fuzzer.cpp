@@ -55,6 +55,7 @@ bool SameCells(const TextGrid& a, const TextGrid& b) { return apx::testing::Grid
 // The table, or the refusal's message and line, of a load in pieces of that size (0: whole).
 struct Outcome {
     std::vector<std::vector<std::string>> rows;
+    std::optional<TextEncoding> encoding;
     std::string refusal;
     int64_t line = 0;
     bool operator==(const Outcome&) const = default;
@@ -65,11 +66,11 @@ Outcome LoadInPieces(std::string_view content, const CsvLayout& layout, size_t p
     Outcome outcome;
     try {
         if (pieceSize == 0) {
-            LoadCsvTable(content, layout, table, attributes);
+            outcome.encoding = LoadCsvTable(content, layout, table, attributes);
         } else {
             CsvTableReader reader(layout);
             for (size_t at = 0; at < content.size(); at += pieceSize) reader.Feed(content.substr(at, pieceSize));
-            reader.Finish(table, attributes);
+            outcome.encoding = reader.Finish(table, attributes);
         }
         outcome.rows = apx::testing::GridRows(table);
     } catch (const CsvRefused& refusal) {
@@ -102,8 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const CsvLayout layout = LayoutFor(data[0]);
     const std::string_view content(reinterpret_cast<const char*>(data) + 1, size - 1);
 
+    // Whole, a load that is to find the encoding and is refused is read again
+    // with the encoding found; in pieces the reader is given it.
     const Outcome whole = LoadInPieces(content, layout, 0);
-    Require(LoadInPieces(content, layout, 1 + data[0] % 7) == whole);
+    CsvLayout known = layout;
+    if (!known.encoding) known.encoding = DetectTextEncoding(content);
+    Require(LoadInPieces(content, known, 1 + data[0] % 7) == whole);
     RequireLibcsvRows(content, layout, whole);
 
     TextGrid table, untouched;
