@@ -46,9 +46,10 @@ constexpr size_t kLookupBatch = 16;
 // each text (7 bits a byte, the high bit set on all but a length's last
 // byte), then the texts one after another. Equal keys, equal texts.
 struct StepKey {
-    // Up to this many columns whose texts are shorter than 128 bytes in all:
-    // each length is one byte, and the texts lie one after another in the row.
-    static constexpr size_t kMostNarrowColumns = kColumnsPerStep;
+    // Up to this many columns (as many as a step takes) whose texts are
+    // shorter than 128 bytes in all: each length is one byte, and the texts
+    // lie one after another in the row.
+    static constexpr size_t kMostNarrowColumns = 2 * kColumnsPerStep - 1;
 
     std::string_view Lengths() const {
         return Narrow() ? std::string_view(narrowLengths.data(), narrowColumns) : asideLengths;
@@ -170,15 +171,16 @@ public:
     // One object on its way into a new class, with what its lookup needs.
     struct Lookup {
         CellStore::PackedRow row;
-        StepKey key;    // a key gathered aside is gathered again to be compared
+        StepKey key;
         uint32_t hash;  // the low bits pick the slot and serve as a quick check: the slot count never reaches 2^32
         int32_t oldClass;
     };
 
-    // The lookup of an object of that old class; asks for its first slot.
-    void Prepare(const StepColumns& columns, int32_t object, int32_t oldClass, Lookup& lookup) {
+    // The lookup of an object of that old class, the `place`-th of its batch;
+    // asks for its first slot.
+    void Prepare(const StepColumns& columns, int32_t object, int32_t oldClass, size_t place, Lookup& lookup) {
         lookup.row = columns.Row(object);
-        columns.Key(lookup.row, lookup.key, aside_);
+        columns.Key(lookup.row, lookup.key, asides_[place]);
         lookup.hash = static_cast<uint32_t>(Mix(StepColumns::Hash(lookup.key) + kHashMultiplier * uint64_t(oldClass + 1)));
         lookup.oldClass = oldClass;
         __builtin_prefetch(&slots_[lookup.hash & mask_]);
@@ -197,8 +199,7 @@ public:
     }
 
     // The new class of the object; counts the object as one of its members.
-    int32_t Join(const StepColumns& columns, int32_t object, Lookup& lookup) {
-        if (!lookup.key.Narrow()) columns.Key(lookup.row, lookup.key, aside_);
+    int32_t Join(const StepColumns& columns, int32_t object, const Lookup& lookup) {
         for (size_t at = lookup.hash & mask_;; at = (at + 1) & mask_) {
             Slot& slot = slots_[at];
             if (slot.newClass == kEmptySlot) {
@@ -267,7 +268,9 @@ private:
     size_t mask_;
     std::vector<NewClass> classes_;
     std::string keys_;
-    std::string aside_;  // the key of a row that holds the step's texts otherwise than side by side
+    // The keys of a batch's rows that hold the step's texts otherwise than
+    // side by side. Kept for their room.
+    std::array<std::string, kLookupBatch> asides_;
 };
 
 }  // namespace
@@ -305,7 +308,7 @@ IndiscernibilityClasses GroupIndiscernible(const TextGrid& table, const std::vec
             const size_t size = std::min(kLookupBatch, unsettled.size() - k);
             for (size_t b = 0; b < size; ++b) {
                 const int32_t object = unsettled[k + b];
-                split.Prepare(stepColumns, object, classOf[static_cast<size_t>(object)], batch[b]);
+                split.Prepare(stepColumns, object, classOf[static_cast<size_t>(object)], b, batch[b]);
             }
             for (size_t b = 0; b < size; ++b) split.PrefetchClass(batch[b]);
             for (size_t b = 0; b < size; ++b) split.PrefetchTexts(batch[b]);
