@@ -173,12 +173,6 @@ StringGrid::~StringGrid() {
     delete model_;
 }
 
-QPoint StringGrid::CurrentCell() const {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid()) return {-1, -1};
-    return {current.column() + grid_.FixedCols(), current.row() + grid_.FixedRows()};
-}
-
 void StringGrid::SetCurrentCell(int32_t col, int32_t row) {
     setCurrentIndex(model_->index(row - grid_.FixedRows(), col - grid_.FixedCols()));
 }

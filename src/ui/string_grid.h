@@ -34,10 +34,7 @@ public:
     StringGrid(TextGrid& grid, StringGridOptions options, QWidget* parent = nullptr);
     ~StringGrid() override;
 
-    TextGrid& Grid() { return grid_; }
-    const TextGrid& Grid() const { return grid_; }
-    // The current cell in the grid's own coordinates (column, row).
-    QPoint CurrentCell() const;
+    // Makes the cell (grid coordinates: column, row) the current one.
     void SetCurrentCell(int32_t col, int32_t row);
 
     static constexpr int kDefaultColWidth = 64;
@@ -52,6 +49,7 @@ protected:
 
 private:
     friend class CellEditorDelegate;
+    friend struct WidgetInspector;  // the widget tests look at the grid and its current cell
 
     void FollowDimensions();
     // Moves the current cell by whole cells, ending an edit; false, and

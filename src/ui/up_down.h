@@ -33,14 +33,13 @@ public:
     void SetPosition(int32_t position);
     void StepBy(int step);
 
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    friend struct WidgetInspector;  // the widget tests press the arrows
+
     void WritePosition(bool notifyUnchanged);
     QString FormatPosition() const;
     // The count the text stands for, when it is a whole number within the range.

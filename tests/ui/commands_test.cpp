@@ -23,8 +23,12 @@
 #include "test_dialogs.h"
 #include "ui/application_shell.h"
 #include "ui/form_dialogs.h"
+#include "widget_inspector.h"
 
 namespace {
+
+using apx::testing::GridOf;
+using apx::testing::UpButtonOf;
 
 // The 2 x 3 table of the first display, filled with the rows
 // [1] [0] [1], [1] [1] [0] and [0] [1] [1].
@@ -36,7 +40,7 @@ protected:
         for (int32_t row = 1; row <= 3; ++row)
             for (int32_t col = 1; col <= 3; ++col) table().SetCell(col, row, rows[row - 1][col - 1]);
     }
-    apx::TextGrid& table() { return form.StringGrid1->Grid(); }
+    apx::TextGrid& table() { return GridOf(form.StringGrid1); }
     static std::string FileBytes(const QString& path) {
         std::ifstream in(path.toStdString(), std::ios::binary);
         std::ostringstream bytes;
@@ -50,15 +54,15 @@ protected:
 };
 
 TEST_F(CommandsTest, WithNoTickPoliczShowsItsMessageAndChangesNothing) {
-    form.DolnaGrid->Grid().SetCell(1, 0, "u9");
+    GridOf(form.DolnaGrid).SetCell(1, 0, "u9");
     form.ProgressBar1->setValue(37);
     const auto tableBefore = apx::testing::GridTexts(table());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(dialogs.messages, std::vector<QString>{apx::ui::FromCp1250(apx::kNoAttributeMessage)});
     EXPECT_EQ(apx::testing::GridTexts(table()), tableBefore);
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u9");
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(0, 0), "");
-    EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(1, 0), "u9");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(0, 0), "");
+    EXPECT_EQ(GridOf(form.PozGrid).Cell(0, 0), "");
     EXPECT_EQ(form.ProgressBar1->maximum(), 100);
     EXPECT_EQ(form.ProgressBar1->value(), 37);
 }
@@ -71,11 +75,11 @@ TEST_F(CommandsTest, ARunOnTwoObjectsEndsWithTheBarFullAtEight) {
     EXPECT_EQ(form.ProgressBar1->maximum(), 8);
     EXPECT_EQ(form.ProgressBar1->value(), 8);
     // u1 and u2 agree on a1 and differ in their decisions.
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(0, 1), "1");
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "");
-    EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "Poz");
-    EXPECT_EQ(form.GornaGrid->Grid().Cell(1, 0), "u1");
-    EXPECT_EQ(form.GornaGrid->Grid().Cell(2, 0), "u2");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(0, 1), "1");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(1, 0), "");
+    EXPECT_EQ(GridOf(form.PozGrid).Cell(0, 0), "Poz");
+    EXPECT_EQ(GridOf(form.GornaGrid).Cell(1, 0), "u1");
+    EXPECT_EQ(GridOf(form.GornaGrid).Cell(2, 0), "u2");
 }
 
 // Input arriving while the run hands control to pending events is refused, a
@@ -89,7 +93,7 @@ TEST_F(CommandsTest, DuringARunInputAndASecondStartAreRefusedAndCloseWaits) {
         form.StringGrid1->SetCurrentCell(1, 1);
         QTest::keyClick(form.StringGrid1, Qt::Key_Z);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
-        QTest::mouseClick(form.UpDown2->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(UpButtonOf(form.UpDown2), Qt::LeftButton);
         form.close();
         EXPECT_TRUE(form.isVisible());
     });
@@ -99,7 +103,7 @@ TEST_F(CommandsTest, DuringARunInputAndASecondStartAreRefusedAndCloseWaits) {
     EXPECT_EQ(table().Cell(1, 1), "1");
     EXPECT_EQ(form.Edit2->text(), "3");
     EXPECT_EQ(form.ProgressBar1->value(), 15);  // 3 * 3 + 2 * 3: the run went to its end
-    EXPECT_EQ(form.PozGrid->Grid().Cell(0, 0), "Poz");
+    EXPECT_EQ(GridOf(form.PozGrid).Cell(0, 0), "Poz");
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -116,7 +120,7 @@ TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
     form.Edit1->setText("5");
     form.Edit2->setText("7");
     table().SetCell(1, 1, "x");
-    form.DolnaGrid->Grid().SetCell(1, 0, "u4");
+    GridOf(form.DolnaGrid).SetCell(1, 0, "u4");
     dialogs.fileAnswers = {path};
     QTest::mouseClick(form.Button3, Qt::LeftButton);
     ASSERT_TRUE(dialogs.failures.empty());
@@ -126,7 +130,7 @@ TEST_F(CommandsTest, TheExampleTableIsSavedAndLoadedBackThroughTheDialogs) {
     EXPECT_EQ(apx::testing::GridTexts(table()), saved);
     EXPECT_FALSE(form.PorownajList->Items().AnyTicked());
     EXPECT_EQ(form.PorownajList->Items().Count(), 2);
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u4");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(1, 0), "u4");
 
     // Cancelled dialogs do nothing; each dialog keeps the name chosen with it.
     QTest::mouseClick(form.Button3, Qt::LeftButton);

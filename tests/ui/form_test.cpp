@@ -15,11 +15,16 @@
 #include "model/decision_table.h"
 #include "support/grid_texts.h"
 #include "test_dialogs.h"
+#include "widget_inspector.h"
 
 namespace {
 
 using apx::testing::ColumnTexts;
+using apx::testing::CurrentCellOf;
+using apx::testing::DownButtonOf;
+using apx::testing::GridOf;
 using apx::testing::RowTexts;
+using apx::testing::UpButtonOf;
 
 std::vector<bool> Ticks(const apx::AttributeList& list) {
     std::vector<bool> ticks;
@@ -36,7 +41,7 @@ std::vector<std::string> Captions(const apx::AttributeList& list) {
 class MainWindowTest : public ::testing::Test {
 protected:
     void ShowWindow() { ASSERT_TRUE(test.ShowAndWait()); }
-    apx::TextGrid& table() { return form.StringGrid1->Grid(); }
+    apx::TextGrid& table() { return GridOf(form.StringGrid1); }
     apx::AttributeList& list() { return form.PorownajList->Items(); }
 
     TestForm test;
@@ -58,18 +63,18 @@ TEST_F(MainWindowTest, IsLaidOutByFormCreateAndFirstShownAtTheCountsOfTheBoxes) 
     EXPECT_EQ(ColumnTexts(table(), 0), (std::vector<std::string>{"", "u1", "u2", "u3"}));
     EXPECT_EQ(Ticks(list()), (std::vector<bool>{false, false}));
     EXPECT_EQ(form.focusWidget(), form.StringGrid1);
-    EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(1, 1));
+    EXPECT_EQ(CurrentCellOf(form.StringGrid1), QPoint(1, 1));
     EXPECT_EQ(form.windowTitle(), apx::ui::ApplicationTitle());
 
     for (apx::ui::StringGrid* grid : {form.DolnaGrid, form.GornaGrid, form.PozGrid}) {
-        EXPECT_EQ(grid->Grid().ColCount(), 5);
-        EXPECT_EQ(grid->Grid().FixedCols(), 1);
-        EXPECT_EQ(grid->Grid().FixedRows(), 0);
+        EXPECT_EQ(GridOf(grid).ColCount(), 5);
+        EXPECT_EQ(GridOf(grid).FixedCols(), 1);
+        EXPECT_EQ(GridOf(grid).FixedRows(), 0);
         EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     }
-    EXPECT_EQ(form.DolnaGrid->Grid().RowCount(), 2);
-    EXPECT_EQ(form.GornaGrid->Grid().RowCount(), 2);
-    EXPECT_EQ(form.PozGrid->Grid().RowCount(), 1);
+    EXPECT_EQ(GridOf(form.DolnaGrid).RowCount(), 2);
+    EXPECT_EQ(GridOf(form.GornaGrid).RowCount(), 2);
+    EXPECT_EQ(GridOf(form.PozGrid).RowCount(), 1);
     EXPECT_EQ(form.ProgressBar1->maximum(), 100);
     EXPECT_EQ(form.ProgressBar1->value(), 0);
 }
@@ -114,7 +119,7 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInTheirOrderAndNeverASpinnerOrTheBar)
 TEST_F(MainWindowTest, SpinnerArrowAndTypingLayTheTableOutAgainAndClearEveryTick) {
     ShowWindow();
     list().TickAll();
-    QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(UpButtonOf(form.UpDown1), Qt::LeftButton);
     EXPECT_EQ(form.Edit1->text(), "3");
     EXPECT_EQ(RowTexts(table(), 0), (std::vector<std::string>{"", "a1", "a2", "a3", "d"}));
     EXPECT_EQ(table().RowCount(), 4);  // the objects still come from UpDown2, at 3
@@ -200,13 +205,13 @@ TEST_P(SpinnerLimitTest, StopsAtBothEndsWithoutWrappingAndClampsWhatIsSet) {
     spinner()->SetPosition(max + 500);
     EXPECT_EQ(spinner()->Position(), max);
     EXPECT_EQ(box()->text(), maxText);
-    QTest::mouseClick(spinner()->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(UpButtonOf(spinner()), Qt::LeftButton);
     EXPECT_EQ(spinner()->Position(), max);
 
     spinner()->SetPosition(-7);
     EXPECT_EQ(spinner()->Position(), min);
     EXPECT_EQ(box()->text(), QString::number(min));
-    QTest::mouseClick(spinner()->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(DownButtonOf(spinner()), Qt::LeftButton);
     QTest::keyClick(box(), Qt::Key_Down);
     EXPECT_EQ(spinner()->Position(), min);
     EXPECT_EQ(box()->text(), QString::number(min));

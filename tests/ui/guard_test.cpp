@@ -15,8 +15,13 @@
 
 #include "test_dialogs.h"
 #include "typed_keys.h"
+#include "widget_inspector.h"
 
 namespace {
+
+using apx::testing::CurrentCellOf;
+using apx::testing::GridOf;
+using apx::testing::UpButtonOf;
 
 class GuardTest : public ::testing::Test {
 protected:
@@ -37,14 +42,14 @@ TEST_F(GuardTest, WhileBusyTheControlsTakeNoInputAndAfterwardsTheyDo) {
     {
         apx::ui::InputGuard::BusyScope busy(form.Guard());
         typeIntoCell();
-        QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(UpButtonOf(form.UpDown1), Qt::LeftButton);
         QTest::keyClick(form.Edit2, Qt::Key_Up);
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QTest::keyClick(form.PorownajList, Qt::Key_Space);
         QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(5, 5));
         QApplication::sendEvent(form.PorownajList->viewport(), &request);
 
-        EXPECT_EQ(form.StringGrid1->Grid().Cell(1, 1), "");
+        EXPECT_EQ(GridOf(form.StringGrid1).Cell(1, 1), "");
         EXPECT_EQ(form.Edit1->text(), "2");
         EXPECT_EQ(form.Edit2->text(), "3");
         EXPECT_EQ(policz.count(), 0);
@@ -53,15 +58,15 @@ TEST_F(GuardTest, WhileBusyTheControlsTakeNoInputAndAfterwardsTheyDo) {
     }
     typeIntoCell();
     QApplication::focusWidget()->clearFocus();
-    EXPECT_EQ(form.StringGrid1->Grid().Cell(1, 1), "z");
-    QTest::mouseClick(form.UpDown1->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(GridOf(form.StringGrid1).Cell(1, 1), "z");
+    QTest::mouseClick(UpButtonOf(form.UpDown1), Qt::LeftButton);
     EXPECT_EQ(form.Edit1->text(), "3");
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(policz.count(), 1);
 }
 
 TEST_F(GuardTest, WhileBusyTheTableTakesNoKeysPasteDeleteOrDroppedFile) {
-    apx::TextGrid& table = form.StringGrid1->Grid();
+    apx::TextGrid& table = GridOf(form.StringGrid1);
     table.SetCell(1, 1, "keep");
     QTemporaryDir folder;
     const QString path = folder.filePath("dropped.tab");
@@ -86,7 +91,7 @@ TEST_F(GuardTest, WhileBusyTheTableTakesNoKeysPasteDeleteOrDroppedFile) {
     QCoreApplication::processEvents();
     EXPECT_EQ(table.Cell(1, 1), "keep");
     EXPECT_EQ(table.Cell(2, 1), "");
-    EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(1, 1));
+    EXPECT_EQ(CurrentCellOf(form.StringGrid1), QPoint(1, 1));
     EXPECT_EQ(form.Edit1->text(), "2");
     EXPECT_TRUE(form.OpenDialog1.lastName.isEmpty());
 

@@ -10,8 +10,12 @@
 #include "model/decision_table.h"
 #include "test_dialogs.h"
 #include "typed_keys.h"
+#include "widget_inspector.h"
 
 namespace {
+
+using apx::testing::CurrentCellOf;
+using apx::testing::GridOf;
 
 class StringGridTest : public ::testing::Test {
 protected:
@@ -19,7 +23,7 @@ protected:
         ASSERT_TRUE(test.ShowAndWait());
         form.StringGrid1->setFocus();
     }
-    apx::TextGrid& table() { return form.StringGrid1->Grid(); }
+    apx::TextGrid& table() { return GridOf(form.StringGrid1); }
     QLineEdit* Editor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
     TestForm test;
@@ -69,14 +73,14 @@ TEST_F(StringGridTest, ShrinkingMovesTheCurrentCellInAndKeepsTheWidthsThatRemain
     form.StringGrid1->horizontalHeader()->resizeSection(0, 100);  // column 1, dragged wider
 
     form.UpdateGrid(1, 4);
-    EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(2, 2));
+    EXPECT_EQ(CurrentCellOf(form.StringGrid1), QPoint(2, 2));
     EXPECT_EQ(form.StringGrid1->selectionModel()->selectedIndexes(),
               QModelIndexList{form.StringGrid1->currentIndex()});
     form.UpdateGrid(1, 2);
-    EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(2, 2));
+    EXPECT_EQ(CurrentCellOf(form.StringGrid1), QPoint(2, 2));
     form.StringGrid1->SetCurrentCell(2, 2);
     form.UpdateGrid(1, 1);
-    EXPECT_EQ(form.StringGrid1->CurrentCell(), QPoint(2, 1));
+    EXPECT_EQ(CurrentCellOf(form.StringGrid1), QPoint(2, 1));
 
     form.UpdateGrid(4, 4);
     const QHeaderView* header = form.StringGrid1->horizontalHeader();
@@ -96,7 +100,7 @@ TEST_F(StringGridTest, HeadersComeFromTheStoreAtTheLargestTable) {
     table().SetCell(101, 8000, "last");
     EXPECT_EQ(model->index(7999, 100).data().toString(), "last");
     // The result tables show their column 0 as the header column, and no header row.
-    form.DolnaGrid->Grid().ColumnView(0).Replace({"0", "1"});
+    GridOf(form.DolnaGrid).ColumnView(0).Replace({"0", "1"});
     EXPECT_EQ(form.DolnaGrid->model()->headerData(1, Qt::Vertical).toString(), "1");
     EXPECT_FALSE(form.DolnaGrid->horizontalHeader()->isVisible());
 }
@@ -136,7 +140,7 @@ TEST_P(GridKeysTest, LeaveTheseCells) {
     form.StringGrid1->SetCurrentCell(c.start.x(), c.start.y());
     TypeKeys(c.keys);
     EXPECT_EQ(DataCells(table()), c.after);
-    EXPECT_EQ(form.StringGrid1->CurrentCell(), c.end);
+    EXPECT_EQ(CurrentCellOf(form.StringGrid1), c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +208,7 @@ TEST_F(StringGridTest, CopiedCellsPasteBackThroughTheClipboardCutAtTheEdges) {
     EXPECT_EQ(table().Cell(1, 3), "z");
 
     // The result tables give their cells too, but take nothing.
-    form.DolnaGrid->Grid().RowView(0).Replace({"0", "u1", "u3"});
+    GridOf(form.DolnaGrid).RowView(0).Replace({"0", "u1", "u3"});
     form.DolnaGrid->setFocus();
     form.DolnaGrid->SetCurrentCell(1, 0);
     QTest::keyClick(form.DolnaGrid, Qt::Key_Right, Qt::ShiftModifier);
@@ -212,8 +216,8 @@ TEST_F(StringGridTest, CopiedCellsPasteBackThroughTheClipboardCutAtTheEdges) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("u1\tu3\n"));
     QTest::keySequence(form.DolnaGrid, QKeySequence::Paste);
     QTest::keyClick(form.DolnaGrid, Qt::Key_Delete);
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(1, 0), "u1");
-    EXPECT_EQ(form.DolnaGrid->Grid().Cell(2, 0), "u3");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(1, 0), "u1");
+    EXPECT_EQ(GridOf(form.DolnaGrid).Cell(2, 0), "u3");
 }
 
 }  // namespace
