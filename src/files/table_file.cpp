@@ -85,22 +85,11 @@ private:
         if (inItem) items_.Add(std::string_view(bytes + itemStart, line.size() - itemStart));
     }
 
-    // Plain items are taken straight from the line up to its first quote;
-    // from there on the item scanner reads the rest.
+    // A line with a quote anywhere is read by the item scanner, which knows
+    // quoted items; such lines are rare.
     void AddQuotedItems(std::string_view line) {
-        size_t at = 0;
-        while (items_.Count() < rowWidth_) {
-            while (at < line.size() && IsWhitespaceByte(line[at])) ++at;
-            if (at == line.size()) break;
-            if (line[at] == kQuoteChar) {
-                ItemScanner scanner(line.substr(at), kRowDelimiter);
-                while (items_.Count() < rowWidth_ && scanner.Next(&item_)) items_.Add(item_);
-                break;
-            }
-            const size_t start = at;
-            while (at < line.size() && !IsWhitespaceByte(line[at])) ++at;
-            items_.Add(line.substr(start, at - start));
-        }
+        ItemScanner scanner(line, kRowDelimiter);
+        while (items_.Count() < rowWidth_ && scanner.Next(&item_)) items_.Add(item_);
     }
 
     TextGrid& table_;
@@ -142,13 +131,23 @@ std::optional<TableCounts> LoadDecisionTableFile(const std::filesystem::path& pa
     return counts;
 }
 
+namespace {
+
+size_t LineSize(const CellStore::PackedRow& cells, size_t columns) {
+    size_t size = sizeof kLineEnd - 1;
+    for (size_t c = 1; c < columns; ++c) size += cells.Cell(c).size() + 1;
+    return size;
+}
+
+}  // namespace
+
 // The row is looked up once for all its cells, and its line written in place:
 // a result row of a million objects is a million cells.
 void AppendRowLine(std::string& out, const TextGrid& grid, int32_t row) {
     const CellStore::PackedRow cells = grid.Store().ReadRow(row);
     const auto columns = static_cast<size_t>(grid.ColCount());
     const size_t at = out.size();
-    out.resize(at + RowLineSize(grid, row));
+    out.resize(at + LineSize(cells, columns));
     char* to = out.data() + at;
     for (size_t c = 1; c < columns; ++c) {
         const std::string_view text = cells.Cell(c);
@@ -160,11 +159,7 @@ void AppendRowLine(std::string& out, const TextGrid& grid, int32_t row) {
 }
 
 size_t RowLineSize(const TextGrid& grid, int32_t row) {
-    const CellStore::PackedRow cells = grid.Store().ReadRow(row);
-    const auto columns = static_cast<size_t>(grid.ColCount());
-    size_t size = sizeof kLineEnd - 1;
-    for (size_t c = 1; c < columns; ++c) size += cells.Cell(c).size() + 1;
-    return size;
+    return LineSize(grid.Store().ReadRow(row), static_cast<size_t>(grid.ColCount()));
 }
 
 std::string FormatDecisionTable(const TextGrid& table) {
